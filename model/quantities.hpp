@@ -1,0 +1,79 @@
+#pragma once
+
+// The experiment's inputs, constants and the quantities derived from them. Every function takes
+// the slider positions it needs: pI (intensity step), pU (voltage step) and lambda (nm).
+
+#include <cmath>
+
+namespace lunawa {
+
+struct SliderRange {
+    int min;
+    int max;
+    int start;
+};
+
+inline constexpr SliderRange intensityRange{0, 10, 0};     // pI, steps of 10 %
+inline constexpr SliderRange voltageRange{-40, 40, 0};     // pU, steps of 0.05 V
+inline constexpr SliderRange wavelengthRange{350, 760, 450}; // lambda in nm
+
+inline constexpr double hc = 1239.0;             // eV nm: photon energy is hc / lambda
+inline constexpr double workFunction = 2.14;     // eV, work function of the cathode
+inline constexpr double frequencyFactor = 3000.0; // c in units of 10^14 Hz nm
+inline constexpr double accelerationFactor = 1.65; // px/s^2 per voltage step (33 px/s^2 per volt)
+inline constexpr double saturationScale = 10.0;
+
+inline constexpr int electrodeDistance = 100;  // px between cathode and anode plates
+inline constexpr int motionIntervalMs = 40;    // motion step every 40 ms (25 frames a second)
+inline constexpr int firstEmissionIntervalMs = 100;
+
+// The motion window: an electron is live while -4 <= x <= 104, frozen outside it.
+inline constexpr double windowLeft = -4.0;
+inline constexpr double windowRight = 104.0;
+
+// Round to the nearest integer, halves to the even neighbour (21.5 -> 22, 64.5 -> 64). Every
+// conversion to pixels goes through here; it does not depend on the floating-point rounding mode.
+[[nodiscard]] inline int Round(double v) {
+    double r = std::floor(v);
+    const double frac = v - r;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) {
+        r += 1.0;
+    }
+    return static_cast<int>(r);
+}
+
+// Photon energy in eV.
+[[nodiscard]] inline double photonEnergy(int lambda) { return hc / lambda; }
+
+// Maximal kinetic energy of the photoelectrons in eV; negative below the threshold frequency.
+[[nodiscard]] inline double maxKineticEnergy(int lambda) { return hc / lambda - workFunction; }
+
+// The signed stopping value in volts: numerically the negative of the maximal kinetic energy.
+[[nodiscard]] inline double stoppingValue(int lambda) { return -(hc / lambda - workFunction); }
+
+// Photoelectrons come out only while the stopping value is strictly negative (lambda <= 578 nm).
+[[nodiscard]] inline bool emits(int lambda) { return stoppingValue(lambda) < 0.0; }
+
+// Frequency in units of 10^14 Hz.
+[[nodiscard]] inline double frequency(int lambda) { return frequencyFactor / lambda; }
+
+// Electrode voltage in volts, -2.00 to 2.00.
+[[nodiscard]] inline double voltage(int pU) { return pU / 20.0; }
+
+// Acceleration along the tube in px/s^2; positive voltage pulls electrons towards the anode.
+[[nodiscard]] inline double acceleration(int pU) { return accelerationFactor * pU; }
+
+// Relative saturation current, 0 to 1.
+[[nodiscard]] inline double saturationCurrent(int pI) { return pI / saturationScale; }
+
+// Intensity in percent, as shown to the user.
+[[nodiscard]] inline int intensityPercent(int pI) { return 10 * pI; }
+
+// Opacity (0..255) of the lamp and its beam: at most 215, so full light stays a tint.
+[[nodiscard]] inline int beamOpacity(int pI) { return Round(21.5 * pI); }
+
+// Upper bound n of the random emission interval (Random(n) + 1 ms); its mean falls from about 2 s
+// at 10 % to about 0.1 s at 100 %.
+[[nodiscard]] inline int emissionIntervalBound(int pI) { return Round(4000.0 / (2 * pI - 1)); }
+
+} // namespace lunawa

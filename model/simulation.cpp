@@ -1,0 +1,69 @@
+#include "simulation.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lunawa {
+
+void Symulacja::inicjalizacja() {
+    indeks = -1;
+    odleglosc = electrodeDistance;
+    uhamowania = 0.0;
+    dt = motionIntervalMs / 1000.0;
+    czastki_.clear();
+    frozen_ = 0;
+}
+
+void Symulacja::elektron() {
+    const czastka c{nowyx, nowyy, nowyvx, 0.0};
+    czastki_.push_back(c);
+    if (isFrozen(c)) {
+        ++frozen_;
+    }
+}
+
+void Symulacja::usuwanie() {
+    if (indeks < 0 || static_cast<std::size_t>(indeks) >= czastki_.size()) {
+        return;
+    }
+    const auto it = czastki_.begin() + indeks;
+    if (isFrozen(*it)) {
+        --frozen_;
+    }
+    czastki_.erase(it);
+}
+
+void Symulacja::ruch(int pU) {
+    const double a = acceleration(pU);
+    for (czastka& c : czastki_) {
+        if (isFrozen(c)) {
+            continue;
+        }
+        c.t += dt;
+        c.x = 0.5 * a * c.t * c.t + c.vx * c.t;
+        if (isFrozen(c)) {
+            ++frozen_;
+        }
+    }
+}
+
+void Symulacja::sweep() {
+    if (frozen_ == 0) {
+        return;
+    }
+    std::erase_if(czastki_, isFrozen);
+    frozen_ = 0;
+}
+
+int Symulacja::emisja(int lambda, int pI, RandomSource& random) {
+    random.reseed();
+    sweep();
+    nowyx = 0.0;
+    const double b = std::sqrt(maxKineticEnergy(lambda));
+    nowyy = random.random(24) + 3;
+    nowyvx = random.random(Round(70.0 * b)) + 10.0 * b;
+    elektron();
+    return random.random(emissionIntervalBound(pI)) + 1;
+}
+
+} // namespace lunawa

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs every benchmark built in the given build folder.
+set -euo pipefail
+build=${1:-build}
+status=0
+for b in "$build"/bench/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b" || status=1
+done
+exit $status

@@ -1,0 +1,441 @@
+#include "quantities.hpp"
+#include "simulation.hpp"
+#include "spectrum.hpp"
+
+#include <QTest>
+
+#include <deque>
+#include <vector>
+
+using namespace lunawa;
+
+namespace {
+
+// Hands out prescribed draws and records every n it was asked for.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
+    void reseed() override { ++reseeds; }
+    int random(int n) override {
+        asked.push_back(n);
+        if (n <= 0) {
+            return 0;
+        }
+        const int v = draws_.empty() ? 0 : draws_.front();
+        if (!draws_.empty()) {
+            draws_.pop_front();
+        }
+        return v < n ? v : n - 1;
+    }
+    std::vector<int> asked;
+    int reseeds = 0;
+
+private:
+    std::deque<int> draws_;
+};
+
+void addElectron(Symulacja& s, double x, double vx, double y = 10.0) {
+    s.nowyx = x;
+    s.nowyy = y;
+    s.nowyvx = vx;
+    s.elektron();
+}
+
+} // namespace
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundHalvesToEven_data();
+    void roundHalvesToEven();
+    void wavelengthQuantities_data();
+    void wavelengthQuantities();
+    void voltageQuantities_data();
+    void voltageQuantities();
+    void intensityQuantities_data();
+    void intensityQuantities();
+    void colourTable_data();
+    void colourTable();
+    void motionWindowEdges_data();
+    void motionWindowEdges();
+    void electronLeavesAtStep130();
+    void turningSpeedAtMinusOneStep_data();
+    void turningSpeedAtMinusOneStep();
+    void voltageChangeBendsWholePath();
+    void sweepRemovesNeighbouringFrozenKeepingOrder();
+    void usuwanieSingleIndex_data();
+    void usuwanieSingleIndex();
+    void randomOfZeroAndNegative();
+    void seededRandomStaysInRange();
+    void emissionDrawOrderAndSpeedBounds_data();
+    void emissionDrawOrderAndSpeedBounds();
+    void emissionIntervalBounds_data();
+    void emissionIntervalBounds();
+    void emissionSweepsBeforeAppending();
+};
+
+void TestModel::roundHalvesToEven_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("21.5") << 21.5 << 22;
+    QTest::newRow("64.5") << 64.5 << 64;
+    QTest::newRow("136.5") << 136.5 << 136;
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("-0.5") << -0.5 << 0;
+    QTest::newRow("-1.5") << -1.5 << -2;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("2.49") << 2.49 << 2;
+    QTest::newRow("2.51") << 2.51 << 3;
+    QTest::newRow("-2.6") << -2.6 << -3;
+}
+
+void TestModel::roundHalvesToEven() {
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(Round(value), expected);
+}
+
+void TestModel::wavelengthQuantities_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("kmax");
+    QTest::addColumn<bool>("emission");
+    QTest::newRow("350") << 350 << 8.571 << 1.400 << true;
+    QTest::newRow("450") << 450 << 6.667 << 0.613 << true;
+    QTest::newRow("578") << 578 << 5.190 << 0.00360 << true;
+    QTest::newRow("579") << 579 << 5.181 << -0.00010 << false;
+    QTest::newRow("760") << 760 << 3.947 << -0.510 << false;
+}
+
+void TestModel::wavelengthQuantities() {
+    QFETCH(int, lambda);
+    QFETCH(double, f);
+    QFETCH(double, kmax);
+    QFETCH(bool, emission);
+    QVERIFY(qAbs(frequency(lambda) - f) < 5e-4);
+    QVERIFY(qAbs(maxKineticEnergy(lambda) - kmax) < 5e-4);
+    QCOMPARE(stoppingValue(lambda), -maxKineticEnergy(lambda));
+    QCOMPARE(emits(lambda), emission);
+    QCOMPARE(photonEnergy(lambda) - workFunction, maxKineticEnergy(lambda));
+}
+
+void TestModel::voltageQuantities_data() {
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("accel");
+    QTest::newRow("-40") << -40 << -2.0 << -66.0;
+    QTest::newRow("0") << 0 << 0.0 << 0.0;
+    QTest::newRow("40") << 40 << 2.0 << 66.0;
+    QTest::newRow("-1") << -1 << -0.05 << -1.65;
+}
+
+void TestModel::voltageQuantities() {
+    QFETCH(int, pU);
+    QFETCH(double, volts);
+    QFETCH(double, accel);
+    QCOMPARE(voltage(pU), volts);
+    QVERIFY(qAbs(acceleration(pU) - accel) < 1e-12);
+}
+
+void TestModel::intensityQuantities_data() {
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<int>("bound");
+    const int opacities[] = {0, 22, 43, 64, 86, 108, 129, 150, 172, 194, 215};
+    const int bounds[] = {0, 4000, 1333, 800, 571, 444, 364, 308, 267, 235, 211};
+    for (int pI = 0; pI <= 10; ++pI) {
+        QTest::addRow("pI=%d", pI) << pI << 10 * pI << opacities[pI] << bounds[pI];
+    }
+}
+
+void TestModel::intensityQuantities() {
+    QFETCH(int, pI);
+    QFETCH(int, percent);
+    QFETCH(int, opacity);
+    QFETCH(int, bound);
+    QCOMPARE(intensityPercent(pI), percent);
+    QCOMPARE(beamOpacity(pI), opacity);
+    QCOMPARE(saturationCurrent(pI), pI / 10.0);
+    if (pI > 0) {
+        QCOMPARE(emissionIntervalBound(pI), bound);
+    }
+}
+
+void TestModel::colourTable_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::newRow("350 ultraviolet") << 350 << 0 << 64 << 64 << 64;
+    QTest::newRow("379 ultraviolet") << 379 << 0 << 64 << 64 << 64;
+    QTest::newRow("380") << 380 << 1 << 122 << 0 << 255;
+    QTest::newRow("420") << 420 << 41 << 2 << 0 << 255;
+    QTest::newRow("421") << 421 << 42 << 0 << 5 << 255;
+    QTest::newRow("450 start") << 450 << 71 << 0 << 150 << 255;
+    QTest::newRow("475") << 475 << 96 << 0 << 250 << 155;
+    QTest::newRow("500") << 500 << 121 << 0 << 255 << 30;
+    QTest::newRow("520 blue 5") << 520 << 141 << 40 << 255 << 5;
+    QTest::newRow("521 blue step to 0") << 521 << 142 << 43 << 255 << 0;
+    QTest::newRow("560 red 160") << 560 << 181 << 160 << 255 << 0;
+    QTest::newRow("561 red step to 143") << 561 << 182 << 143 << 255 << 0;
+    QTest::newRow("589") << 589 << 210 << 255 << 255 << 0;
+    QTest::newRow("590") << 590 << 211 << 255 << 255 << 0;
+    QTest::newRow("640") << 640 << 261 << 255 << 115 << 0;
+    QTest::newRow("697") << 697 << 318 << 255 << 1 << 0;
+    QTest::newRow("698") << 698 << 319 << 253 << 0 << 0;
+    QTest::newRow("760") << 760 << 381 << 129 << 0 << 0;
+}
+
+void TestModel::colourTable() {
+    QFETCH(int, lambda);
+    QFETCH(int, index);
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    TablicaBarw t;
+    t.barwy();
+    QCOMPARE(TablicaBarw::index(lambda), index);
+    const Rgb c = t.colour(lambda);
+    QCOMPARE(c, (Rgb{r, g, b}));
+    QCOMPARE(c.value(), static_cast<std::uint32_t>(r + 256 * g + 65536 * b));
+    // Every filled component is a valid byte.
+    for (int i = 0; i <= 381; ++i) {
+        const Rgb row = t.row(i);
+        QVERIFY2(row.r >= 0 && row.r <= 255 && row.g >= 0 && row.g <= 255 && row.b >= 0 &&
+                     row.b <= 255,
+                 qPrintable(QString::number(i)));
+    }
+}
+
+void TestModel::motionWindowEdges_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("104") << 104.0 << true;
+    QTest::newRow("-4") << -4.0 << true;
+    QTest::newRow("50") << 50.0 << true;
+    QTest::newRow("104.000001") << 104.000001 << false;
+    QTest::newRow("-4.000001") << -4.000001 << false;
+}
+
+void TestModel::motionWindowEdges() {
+    QFETCH(double, x);
+    QFETCH(bool, moves);
+    Symulacja s;
+    addElectron(s, x, 30.0);
+    QCOMPARE(s.frozenCount(), moves ? 0U : 1U);
+    s.ruch(0);
+    const czastka c = s.czastki()[0];
+    if (moves) {
+        QCOMPARE(c.t, s.dt);
+        QCOMPARE(c.x, 30.0 * s.dt); // recomputed from the closed form, not from the old x
+    } else {
+        QCOMPARE(c.t, 0.0);
+        QCOMPARE(c.x, x);
+    }
+}
+
+void TestModel::electronLeavesAtStep130() {
+    Symulacja s;
+    addElectron(s, 0.0, 20.0);
+    for (int step = 1; step <= 124; ++step) {
+        s.ruch(0);
+    }
+    QVERIFY(s.czastki()[0].x < 100.0);
+    s.ruch(0); // step 125, t = 5 s
+    QVERIFY(qAbs(s.czastki()[0].x - 100.0) < 1e-9);
+    for (int step = 126; step <= 129; ++step) {
+        s.ruch(0);
+        QVERIFY2(s.czastki()[0].x <= 104.0, qPrintable(QString::number(step)));
+    }
+    QCOMPARE(s.frozenCount(), 0U);
+    s.ruch(0); // step 130: t slightly above 5.2 s
+    const czastka at130 = s.czastki()[0];
+    QVERIFY(at130.x > 104.0);
+    QVERIFY(at130.t > 5.2);
+    QCOMPARE(s.frozenCount(), 1U);
+    s.ruch(0);
+    QCOMPARE(s.czastki()[0].t, at130.t);
+    QCOMPARE(s.czastki()[0].x, at130.x);
+}
+
+void TestModel::turningSpeedAtMinusOneStep_data() {
+    QTest::addColumn<double>("vx");
+    QTest::addColumn<bool>("reachesAnode");
+    QTest::newRow("18.4 turns back") << 18.4 << false;
+    QTest::newRow("18.6 passes") << 18.6 << true;
+    QTest::newRow("5 turns back") << 5.0 << false;
+    QTest::newRow("40 passes") << 40.0 << true;
+}
+
+void TestModel::turningSpeedAtMinusOneStep() {
+    QFETCH(double, vx);
+    QFETCH(bool, reachesAnode);
+    Symulacja s;
+    addElectron(s, 0.0, vx);
+    int steps = 0;
+    while (s.frozenCount() == 0 && steps < 100000) {
+        s.ruch(-1);
+        ++steps;
+    }
+    QCOMPARE(s.frozenCount(), 1U);
+    QCOMPARE(s.czastki()[0].x > windowRight, reachesAnode);
+    QCOMPARE(s.czastki()[0].x < windowLeft, !reachesAnode);
+}
+
+void TestModel::voltageChangeBendsWholePath() {
+    // The position is the closed form with today's voltage, so a change acts from emission on.
+    Symulacja s;
+    addElectron(s, 0.0, 10.0);
+    for (int i = 0; i < 10; ++i) {
+        s.ruch(0);
+    }
+    s.ruch(40);
+    const double t = s.czastki()[0].t;
+    QVERIFY(qAbs(s.czastki()[0].x - (0.5 * 66.0 * t * t + 10.0 * t)) < 1e-12);
+}
+
+void TestModel::sweepRemovesNeighbouringFrozenKeepingOrder() {
+    Symulacja s;
+    const double xs[] = {10, 105, 106, -5, 20, 200, 30, -4, 104};
+    for (int i = 0; i < 9; ++i) {
+        addElectron(s, xs[i], 1.0, i);
+    }
+    QCOMPARE(s.frozenCount(), 4U);
+    s.sweep();
+    QCOMPARE(s.frozenCount(), 0U);
+    const std::vector<double> expected{0, 4, 6, 7, 8};
+    std::vector<double> ys;
+    for (const czastka& c : s.czastki()) {
+        ys.push_back(c.y);
+    }
+    QCOMPARE(ys, expected);
+
+    // Electrons that leave in the motion step are counted and swept too.
+    addElectron(s, 0.0, 3000.0, 9); // 120 px after one step
+    s.ruch(0);
+    QCOMPARE(s.frozenCount(), 1U);
+    s.sweep();
+    QCOMPARE(static_cast<int>(s.czastki().size()), 5);
+    QCOMPARE(s.czastki().back().y, 8.0);
+}
+
+void TestModel::usuwanieSingleIndex_data() {
+    QTest::addColumn<int>("indeks");
+    QTest::addColumn<std::vector<double>>("remaining");
+    QTest::newRow("-1") << -1 << std::vector<double>{0, 1, 2};
+    QTest::newRow("0") << 0 << std::vector<double>{1, 2};
+    QTest::newRow("1") << 1 << std::vector<double>{0, 2};
+    QTest::newRow("2 last") << 2 << std::vector<double>{0, 1};
+    QTest::newRow("3 past end") << 3 << std::vector<double>{0, 1, 2};
+}
+
+void TestModel::usuwanieSingleIndex() {
+    QFETCH(int, indeks);
+    QFETCH(std::vector<double>, remaining);
+    Symulacja s;
+    addElectron(s, 0.0, 1.0, 0);
+    addElectron(s, 200.0, 1.0, 1); // frozen
+    addElectron(s, 0.0, 1.0, 2);
+    s.indeks = indeks;
+    s.usuwanie();
+    std::vector<double> ys;
+    for (const czastka& c : s.czastki()) {
+        ys.push_back(c.y);
+    }
+    QCOMPARE(ys, remaining);
+    QCOMPARE(s.frozenCount(), indeks == 1 ? 0U : 1U);
+}
+
+void TestModel::randomOfZeroAndNegative() {
+    SeededRandom r(7);
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(r.random(0), 0);
+        QCOMPARE(r.random(-3), 0);
+        QCOMPARE(r.random(1), 0);
+    }
+}
+
+void TestModel::seededRandomStaysInRange() {
+    SeededRandom a(42);
+    SeededRandom b(42);
+    bool sawLow = false;
+    bool sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = a.random(24);
+        QCOMPARE(b.random(24), v); // same seed, same draws
+        QVERIFY(v >= 0 && v < 24);
+        sawLow |= v == 0;
+        sawHigh |= v == 23;
+    }
+    QVERIFY(sawLow && sawHigh);
+}
+
+void TestModel::emissionDrawOrderAndSpeedBounds_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("speedBound");
+    QTest::newRow("578 near threshold") << 578 << 4;
+    QTest::newRow("450") << 450 << 55;
+    QTest::newRow("350") << 350 << 83;
+}
+
+void TestModel::emissionDrawOrderAndSpeedBounds() {
+    QFETCH(int, lambda);
+    QFETCH(int, speedBound);
+    const double b = std::sqrt(maxKineticEnergy(lambda));
+    for (const int draw : {0, speedBound - 1}) {
+        Symulacja s;
+        ScriptedRandom r({5, draw, 0});
+        const int interval = s.emisja(lambda, 10, r);
+        QCOMPARE(r.reseeds, 1);
+        QCOMPARE(r.asked, (std::vector<int>{24, speedBound, 211})); // y, vx, interval
+        QCOMPARE(interval, 1);
+        const czastka c = s.czastki().back();
+        QCOMPARE(c.x, 0.0);
+        QCOMPARE(c.y, 8.0);
+        QCOMPARE(c.t, 0.0);
+        QCOMPARE(c.vx, draw + 10.0 * b);
+    }
+}
+
+void TestModel::emissionIntervalBounds_data() {
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("pI=1") << 1 << 4000;
+    QTest::newRow("pI=10") << 10 << 211;
+}
+
+void TestModel::emissionIntervalBounds() {
+    QFETCH(int, pI);
+    QFETCH(int, longest);
+    Symulacja s;
+    ScriptedRandom low({0, 0, 0});
+    QCOMPARE(s.emisja(450, pI, low), 1);
+    ScriptedRandom high({23, 54, longest - 1});
+    QCOMPARE(s.emisja(450, pI, high), longest);
+    QCOMPARE(s.czastki().back().y, 26.0);
+
+    SeededRandom seeded(3);
+    for (int i = 0; i < 500; ++i) {
+        const int next = s.emisja(450, pI, seeded);
+        QVERIFY(next >= 1 && next <= longest);
+    }
+}
+
+void TestModel::emissionSweepsBeforeAppending() {
+    Symulacja s;
+    addElectron(s, 0.0, 5.0, 1);
+    addElectron(s, 150.0, 5.0, 2);
+    addElectron(s, -10.0, 5.0, 3);
+    SeededRandom r(1);
+    (void)s.emisja(450, 5, r);
+    QCOMPARE(static_cast<int>(s.czastki().size()), 2);
+    QCOMPARE(s.czastki()[0].y, 1.0);
+    QCOMPARE(s.czastki()[1].x, 0.0);
+    QCOMPARE(s.frozenCount(), 0U);
+}
+
+QTEST_APPLESS_MAIN(TestModel)
+#include "tst_model.moc"
