@@ -1,7 +1,12 @@
+#include "environment.hpp"
+
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
+    if (!lunawa::checkDisplay(argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Lunawa"));
