@@ -1,0 +1,356 @@
+#include "surface.hpp"
+
+#include "fonts.hpp"
+
+#include <QFontMetrics>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace lunawa {
+
+namespace {
+
+QFont dialogFont() {
+    return pixelFont(QStringLiteral("Tahoma"), pointsToPixels(8));
+}
+
+// Angle of (dx, dy) in screen coordinates (y downwards), counter-clockwise from the positive x
+// axis as the eye sees it, in [0, 2 pi).
+double screenAngle(double dx, double dy) {
+    const double a = std::atan2(-dy, dx);
+    return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
+}
+
+} // namespace
+
+Surface::Surface(int width, int height)
+    : own_(width, height, QImage::Format_RGB32), image_(&own_), font_(dialogFont()) {
+    own_.fill(white);
+    bits_ = reinterpret_cast<QRgb*>(own_.bits());
+    stride_ = own_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = own_.width();
+    height_ = own_.height();
+}
+
+Surface::Surface(QImage& target) : image_(&target), font_(dialogFont()) {
+    if (!target.isNull() && target.format() != QImage::Format_RGB32) {
+        target.convertTo(QImage::Format_RGB32);
+    }
+    bits_ = reinterpret_cast<QRgb*>(target.bits()); // detaches a shared picture once, here
+    stride_ = target.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = target.width();
+    height_ = target.height();
+}
+
+Surface::~Surface() = default;
+
+QRgb Surface::pixel(int x, int y) const {
+    return (x >= 0 && x < width_ && y >= 0 && y < height_) ? row(y)[x] : 0;
+}
+
+void Surface::setFontSize(int points) {
+    font_.setPixelSize(pointsToPixels(points));
+    if (painter_) {
+        painter_->setFont(font_);
+    }
+}
+
+void Surface::setPixel(int x, int y, QRgb colour) {
+    if (x >= 0 && x < width_ && y >= 0 && y < height_) {
+        row(y)[x] = colour;
+    }
+}
+
+void Surface::fillSpan(int y, int left, int right, QRgb colour) {
+    if (y < 0 || y >= height_) {
+        return;
+    }
+    left = std::max(left, 0);
+    right = std::min(right, width_);
+    if (left < right) {
+        std::fill(row(y) + left, row(y) + right, colour);
+    }
+}
+
+void Surface::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
+    for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
+        fillSpan(y, x1, x2, colour);
+    }
+}
+
+// Bresenham's walk from `from` towards `to`, one pixel per step along the longer axis, stopping
+// before the end pixel.
+void Surface::thinLine(QPoint from, QPoint to, QRgb colour) {
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1;
+    const int sy = y < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        setPixel(x, y, colour);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// A pen of width w covers the pixels whose centres lie within w / 2 of the segment: centred on
+// the line, with round ends. An odd width runs through the pixel centres; an even one between
+// pixels, its spare half to the right and below.
+void Surface::wideLine(QPoint from, QPoint to) {
+    const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
+    const double ax = from.x() + shift;
+    const double ay = from.y() + shift;
+    const double vx = to.x() - from.x();
+    const double vy = to.y() - from.y();
+    const double len2 = vx * vx + vy * vy;
+    const double r = penWidth_ / 2.0;
+    const double r2 = r * r + 1e-9;
+    const int left = static_cast<int>(std::floor(std::min(ax, ax + vx) - r));
+    const int right = static_cast<int>(std::ceil(std::max(ax, ax + vx) + r));
+    const int top = static_cast<int>(std::floor(std::min(ay, ay + vy) - r));
+    const int bottom = static_cast<int>(std::ceil(std::max(ay, ay + vy) + r));
+    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
+            const double px = x - ax;
+            const double py = y - ay;
+            const double t = len2 > 0.0 ? std::clamp((px * vx + py * vy) / len2, 0.0, 1.0) : 0.0;
+            const double ex = px - t * vx;
+            const double ey = py - t * vy;
+            if (ex * ex + ey * ey <= r2) {
+                row(y)[x] = pen_;
+            }
+        }
+    }
+}
+
+void Surface::penLine(QPoint from, QPoint to) {
+    if (penStyle_ == PenStyle::Clear) {
+        return;
+    }
+    if (penWidth_ == 1) {
+        thinLine(from, to, pen_);
+    } else {
+        wideLine(from, to);
+    }
+}
+
+void Surface::penDot(int x, int y) {
+    if (penWidth_ == 1) {
+        setPixel(x, y, pen_);
+    } else {
+        wideLine({x, y}, {x, y});
+    }
+}
+
+void Surface::lineTo(int x, int y) {
+    penLine(current_, {x, y});
+    current_ = {x, y};
+}
+
+void Surface::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    fillBox(x1, y1, x2, y2, brush_);
+    if (penStyle_ == PenStyle::Clear) {
+        return;
+    }
+    if (penWidth_ == 1) {
+        fillSpan(y1, x1, x2, pen_);
+        fillSpan(y2 - 1, x1, x2, pen_);
+        for (int y = y1 + 1; y < y2 - 1; ++y) {
+            setPixel(x1, y, pen_);
+            setPixel(x2 - 1, y, pen_);
+        }
+        return;
+    }
+    const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    for (int i = 0; i < 4; ++i) {
+        wideLine(corners[i], corners[(i + 1) % 4]);
+    }
+}
+
+// Calls keep(i, j) for every pixel of the ellipse's rim in a w x h box at (x1, y1) and plots the
+// pen there when it returns true. The rim is the ellipse's pixels with a neighbour above, below,
+// left or right outside it: a thin, 8-connected outline.
+template <typename Keep> void Surface::ellipseOutline(int x1, int y1, int w, int h, Keep keep) {
+    Span above{};
+    Span here = ellipseRow(0, w, h);
+    for (int j = 0; j < h; ++j) {
+        const Span below = j + 1 < h ? ellipseRow(j + 1, w, h) : Span{};
+        for (int i = here.left; i < here.right; ++i) {
+            const bool inner =
+                i > here.left && i < here.right - 1 && above.contains(i) && below.contains(i);
+            if (!inner && keep(i, j)) {
+                penDot(x1 + i, y1 + j);
+            }
+        }
+        above = here;
+        here = below;
+    }
+}
+
+void Surface::ellipse(int x1, int y1, int x2, int y2) {
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    for (int j = 0; j < h; ++j) {
+        const Span s = ellipseRow(j, w, h);
+        fillSpan(y1 + j, x1 + s.left, x1 + s.right, brush_);
+    }
+    if (penStyle_ == PenStyle::Solid) {
+        ellipseOutline(x1, y1, w, h, [](int, int) { return true; });
+    }
+}
+
+void Surface::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    if (w <= 0 || h <= 0 || penStyle_ == PenStyle::Clear) {
+        return;
+    }
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    const double start = screenAngle(x3 - cx, y3 - cy);
+    double sweep = screenAngle(x4 - cx, y4 - cy) - start;
+    if (sweep <= 0.0) {
+        sweep += 2.0 * std::numbers::pi; // equal rays give the whole ellipse
+    }
+    ellipseOutline(x1, y1, w, h, [&](int i, int j) {
+        // Pixel centre relative to the box's centre.
+        double a = screenAngle((2 * i + 1 - w) / 2.0, (2 * j + 1 - h) / 2.0) - start;
+        if (a < 0.0) {
+            a += 2.0 * std::numbers::pi;
+        }
+        return a <= sweep;
+    });
+}
+
+void Surface::polygon(std::span<const QPoint> points) {
+    const auto n = points.size();
+    if (n < 2) {
+        return;
+    }
+    const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
+                                              [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    QVarLengthArray<double, 16> crossings;
+    for (int y = std::max(lo->y(), 0); y < std::min(hi->y(), height_); ++y) {
+        crossings.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPoint a = points[i];
+            const QPoint b = points[(i + 1) % n];
+            if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y())) {
+                crossings.append(a.x() + static_cast<double>(y - a.y()) * (b.x() - a.x()) /
+                                             (b.y() - a.y()));
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (qsizetype k = 0; k + 1 < crossings.size(); k += 2) {
+            fillSpan(y, static_cast<int>(std::ceil(crossings[k])),
+                     static_cast<int>(std::ceil(crossings[k + 1])), brush_);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        penLine(points[i], points[(i + 1) % n]);
+    }
+}
+
+QPainter& Surface::painter() {
+    if (!painter_) {
+        painter_.emplace(image_);
+        painter_->setFont(font_);
+        painter_->setPen(QColor(black)); // the window-text colour; no panel changes it
+        bits_ = reinterpret_cast<QRgb*>(image_->bits());
+    }
+    return *painter_;
+}
+
+void Surface::textOut(int x, int y, const QString& text) {
+    QPainter& p = painter();
+    const QFontMetrics metrics = p.fontMetrics();
+    fillBox(x, y, x + metrics.horizontalAdvance(text), y + metrics.height(), brush_);
+    p.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void Surface::draw(int x, int y, const Surface& bitmap) {
+    copyRect(QRect(x, y, bitmap.width(), bitmap.height()), bitmap, bitmap.rect());
+}
+
+void Surface::drawBlended(int x, int y, const Surface& bitmap, int alpha) {
+    alpha = std::clamp(alpha, 0, 255);
+    if (alpha == 0) {
+        return;
+    }
+    if (alpha == 255) {
+        draw(x, y, bitmap);
+        return;
+    }
+    const QRect area = QRect(x, y, bitmap.width(), bitmap.height()) & rect();
+    const auto mix = [alpha](int s, int t) { return (s * alpha + t * (255 - alpha) + 127) / 255; };
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const QRgb* src = bitmap.row(ty - y) - x;
+        QRgb* dst = row(ty);
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const QRgb s = src[tx];
+            const QRgb t = dst[tx];
+            if (s != t) { // equal colours blend to themselves
+                dst[tx] =
+                    qRgb(mix(qRed(s), qRed(t)), mix(qGreen(s), qGreen(t)), mix(qBlue(s), qBlue(t)));
+            }
+        }
+    }
+}
+
+void Surface::copyRect(const QRect& dest, const Surface& source, const QRect& from) {
+    if (dest.isEmpty() || from.isEmpty()) {
+        return;
+    }
+    const QRect area = dest & rect();
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const int sy = from.top() + (ty - dest.top()) * from.height() / dest.height();
+        if (sy < 0 || sy >= source.height()) {
+            continue;
+        }
+        const QRgb* src = source.row(sy);
+        QRgb* dst = row(ty);
+        if (from.width() == dest.width()) {
+            const int shift = from.left() - dest.left();
+            const int left = std::max(area.left(), -shift);
+            const int right = std::min(area.right() + 1, source.width() - shift);
+            if (left < right) {
+                std::memmove(dst + left, src + left + shift,
+                             static_cast<std::size_t>(right - left) * sizeof(QRgb));
+            }
+            continue;
+        }
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const int sx = from.left() + (tx - dest.left()) * from.width() / dest.width();
+            if (sx >= 0 && sx < source.width()) {
+                dst[tx] = src[sx];
+            }
+        }
+    }
+}
+
+void Surface::stamp(const Stamp& shape, int x, int y, QRgb colour) {
+    for (int j = 0; j < shape.height; ++j) {
+        const Span s = shape.rows[static_cast<std::size_t>(j)];
+        fillSpan(y + j, x + s.left, x + s.right, colour);
+    }
+}
+
+} // namespace lunawa
