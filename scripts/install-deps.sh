@@ -11,6 +11,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool time
     desktop-file-utils appstream devscripts dpkg-dev file
+    libxcb1-dev clang-tidy
 )
 
 missing=()
