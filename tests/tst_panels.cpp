@@ -1,10 +1,13 @@
+#include "panels.hpp"
 #include "surface.hpp"
 #include "testmain.hpp"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <cstdlib>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace lunawa;
 
@@ -43,12 +46,66 @@ int inkIn(const Surface& s, const QRect& r) {
     return n;
 }
 
+QColor at(const QImage& image, int x, int y) {
+    return QColor::fromRgb(image.pixel(x, y));
+}
+
+// Rows of `r` holding any ink: a "-" fills one or two, a "+" five or more, nothing none.
+int inkRows(const QImage& image, const QRect& r) {
+    int rows = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        bool ink = false;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            ink = ink || isInk(image.pixel(x, y));
+        }
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+enum class Mark { None, Minus, Plus };
+
+Mark markIn(const QImage& image, const QRect& r) {
+    const int rows = inkRows(image, r);
+    return rows == 0 ? Mark::None : rows <= 2 ? Mark::Minus : rows >= 5 ? Mark::Plus : Mark::None;
+}
+
+QColor blend(const QColor& over, const QColor& under, int alpha) {
+    const auto mix = [alpha](int s, int t) { return (s * alpha + t * (255 - alpha) + 127) / 255; };
+    return {mix(over.red(), under.red()), mix(over.green(), under.green()),
+            mix(over.blue(), under.blue())};
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+           std::abs(a.blue() - b.blue()) <= 1;
+}
+
+czastka electronAt(double x, double y) {
+    return {x, y, 20.0, 0.0};
+}
+
 } // namespace
 
 class TestPanels : public QObject {
     Q_OBJECT
 
+public:
+    TestPanels() { barwy_.barwy(); }
+
+private:
+    QImage scene(int pI, int pU, int lambda, const std::vector<czastka>& electrons = {}) const {
+        QImage panel;
+        rysunek1(panel, {electrons, pI, pU, lambda, electrodeDistance, &barwy_});
+        return panel;
+    }
+
+    TablicaBarw barwy_;
+
 private slots:
+    // LUNAWA_PANEL_DUMP=dir saves the three panels there as PNG files to look at.
+    void initTestCase();
+
     // The drawing surface on its own.
     void freshSurfaceDefaults();
     void fontSizesInPoints_data();
@@ -66,7 +123,38 @@ private slots:
     void blendFollowsFormula_data();
     void blendFollowsFormula();
     void copiesAreClipped();
+
+    // The scene.
+    void scenePolarity_data();
+    void scenePolarity();
+    void sceneBeam_data();
+    void sceneBeam();
+    void sceneElectronsBehindPlates_data();
+    void sceneElectronsBehindPlates();
+    void sceneDotsAreEllipses();
+    void sceneRepaintsWholePanel();
 };
+
+void TestPanels::initTestCase() {
+    const QString dir = qEnvironmentVariable("LUNAWA_PANEL_DUMP");
+    if (dir.isEmpty()) {
+        return;
+    }
+    QVERIFY(QDir().mkpath(dir));
+    // Each picture also three times enlarged, to see single pixels.
+    const auto save = [&dir](const QImage& image, const QString& name) {
+        const QString path = QDir(dir).filePath(name);
+        return image.save(path + QStringLiteral(".png")) &&
+               image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png"));
+    };
+    std::vector<czastka> flying;
+    for (int i = 0; i < 40; ++i) {
+        flying.push_back(electronAt(i * 2.6 - 1.0, 3 + (i * 7) % 24));
+    }
+    QVERIFY(save(scene(10, -20, 450, flying), QStringLiteral("scene")));
+    QVERIFY(save(scene(0, 0, 450), QStringLiteral("scene-dark")));
+    QVERIFY(save(scene(4, 40, 360, flying), QStringLiteral("scene-uv")));
+}
 
 void TestPanels::freshSurfaceDefaults() {
     Surface s(6, 5);
@@ -405,6 +493,157 @@ void TestPanels::copiesAreClipped() {
     QCOMPARE(at(panel, 6, 0), QColor(255, 155, 155));
     QCOMPARE(at(panel, 7, 0), QColor(255, 155, 155));
     QCOMPARE(at(panel, 7, 1), QColor(Qt::white));
+}
+
+// Plate and electrode colours, the labels that mark the poles, and the potentiometer's tap.
+void TestPanels::scenePolarity_data() {
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<QColor>("negativeSide"); // the cathode's colour: the source's left plate
+    QTest::addColumn<QColor>("positiveSide");
+    QTest::addColumn<int>("leftMark");  // Mark beside the cathode and the source's left plate
+    QTest::addColumn<int>("rightMark"); // beside the anode and the source's right plate
+    QTest::addColumn<int>("tapX");
+    const QColor g = QColor::fromRgb(grey);
+    const QColor r(Qt::red);
+    const QColor b(Qt::blue);
+    const int none = int(Mark::None);
+    const int plus = int(Mark::Plus);
+    const int minus = int(Mark::Minus);
+    QTest::newRow("0 V") << 0 << g << g << none << none << 100;
+    QTest::newRow("-2 V") << -40 << r << b << plus << minus << 140;
+    QTest::newRow("+2 V") << 40 << b << r << minus << plus << 140;
+    QTest::newRow("-0.05 V") << -1 << r << b << plus << minus << 101;
+    QTest::newRow("+0.75 V") << 15 << b << r << minus << plus << 115;
+}
+
+void TestPanels::scenePolarity() {
+    QFETCH(int, pU);
+    QFETCH(QColor, negativeSide);
+    QFETCH(QColor, positiveSide);
+    QFETCH(int, leftMark);
+    QFETCH(int, rightMark);
+    QFETCH(int, tapX);
+    const QImage p = scene(0, pU, 450);
+    QCOMPARE(at(p, 132, 285), negativeSide); // source plates
+    QCOMPARE(at(p, 152, 285), positiveSide);
+    QCOMPARE(at(p, 65, 85), negativeSide); // cathode and anode, 3 px wide
+    QCOMPARE(at(p, 64, 100), negativeSide);
+    QCOMPARE(at(p, 66, 100), negativeSide);
+    QCOMPARE(at(p, 165, 85), positiveSide);
+    QCOMPARE(at(p, 164, 100), positiveSide);
+    QCOMPARE(at(p, 166, 100), positiveSide);
+    QCOMPARE(int(markIn(p, QRect(115, 288, 10, 18))), leftMark);
+    QCOMPARE(int(markIn(p, QRect(160, 288, 10, 18))), rightMark);
+    QCOMPARE(int(markIn(p, QRect(53, 97, 10, 15))), leftMark);
+    QCOMPARE(int(markIn(p, QRect(170, 97, 9, 15))), rightMark);
+    // "K" and "A" only without voltage.
+    QCOMPARE(inkRows(p, QRect(57, 122, 9, 13)) > 5, pU == 0);
+    QCOMPARE(inkRows(p, QRect(167, 120, 9, 13)) > 5, pU == 0);
+    // The tap: a wire down from y = 190 to the potentiometer at x = 100 + |pU|.
+    for (int y = 191; y < 212; ++y) {
+        QCOMPARE(at(p, tapX, y), QColor(Qt::black));
+    }
+    for (const int x : {100, 115, 140}) {
+        if (x != tapX) {
+            QCOMPARE(at(p, x, 200), QColor(Qt::white));
+        }
+    }
+    QCOMPARE(at(p, tapX - 5, 213), QColor(Qt::black)); // the arrow head's arms
+    QCOMPARE(at(p, tapX + 5, 213), QColor(Qt::black));
+}
+
+// The lamp and its beam fade in with the intensity; the tube stays drawn over them.
+void TestPanels::sceneBeam_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<QColor>("c"); // the colour of the light
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("450 nm, full light") << 450 << 10 << QColor(0, 150, 255) << 215;
+    QTest::newRow("450 nm, dark") << 450 << 0 << QColor(0, 150, 255) << 0;
+    QTest::newRow("450 nm, 50 %") << 450 << 5 << QColor(0, 150, 255) << 108;
+    QTest::newRow("ultraviolet 350 nm") << 350 << 10 << QColor(64, 64, 64) << 215;
+    QTest::newRow("ultraviolet 379 nm, 10 %") << 379 << 1 << QColor(64, 64, 64) << 22;
+    QTest::newRow("red 700 nm") << 700 << 7 << QColor(249, 0, 0) << 150;
+}
+
+void TestPanels::sceneBeam() {
+    QFETCH(int, lambda);
+    QFETCH(int, pI);
+    QFETCH(QColor, c);
+    QFETCH(int, alpha);
+    // One electron inside the beam's wedge over the strip, at strip (10, 5), panel (75, 85).
+    const QImage p = scene(pI, 0, lambda, {electronAt(10.0, 5.0)});
+    const QColor overWhite = blend(c, Qt::white, alpha);
+    QVERIFY2(near(at(p, 95, 60), overWhite), qPrintable(at(p, 95, 60).name())); // beam
+    QVERIFY(near(at(p, 132, 25), overWhite));                                   // lamp's ray
+    QVERIFY(near(at(p, 75, 85), blend(c, Qt::blue, alpha))); // electron under the beam
+    QCOMPARE(at(p, 85, 95), QColor(Qt::white));              // the strip outside the beam
+    QCOMPARE(at(p, 100, 40), QColor(Qt::white));             // lamp picture's white
+    QCOMPARE(at(p, 80, 70), QColor(Qt::black));              // tube's top line over the beam
+    QCOMPARE(at(p, 65, 82), QColor::fromRgb(grey));          // cathode line over the beam
+}
+
+// The 3-px electrode lines cover the strip's first and last columns.
+void TestPanels::sceneElectronsBehindPlates_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("x = -1, behind the cathode") << -1.0 << false;
+    QTest::newRow("x = 101, behind the anode") << 101.0 << false;
+    QTest::newRow("x = -3, live outside") << -3.0 << false;
+    QTest::newRow("x = 103, live outside") << 103.0 << false;
+    QTest::newRow("frozen beyond the anode") << 150.0 << false;
+    QTest::newRow("frozen behind the cathode") << -40.0 << false;
+    QTest::newRow("x = 1") << 1.0 << true;
+    QTest::newRow("x = 99") << 99.0 << true;
+    QTest::newRow("x = 50") << 50.0 << true;
+}
+
+void TestPanels::sceneElectronsBehindPlates() {
+    QFETCH(double, x);
+    QFETCH(bool, visible);
+    for (const int pI : {0, 10}) {
+        const QImage without = scene(pI, 0, 450);
+        const QImage with = scene(pI, 0, 450, {electronAt(x, 15.0)});
+        QCOMPARE(with != without, visible);
+    }
+}
+
+// The dots are the pixels Ellipse(Round(x - 2), Round(y - 2), Round(x + 2), Round(y + 2)) fills,
+// also where rounding halves and where the strip's edges cut them.
+void TestPanels::sceneDotsAreEllipses() {
+    const std::vector<czastka> electrons = {
+        electronAt(2.5, 2.5),   electronAt(3.5, 3.5),   electronAt(20.49, 10.51),
+        electronAt(40.5, 0.5),  electronAt(60.2, 29.7), electronAt(70.0, -1.4),
+        electronAt(80.0, 31.4), electronAt(96.5, 15.0), electronAt(33.3, 33.0)};
+    Surface strip(100, 30);
+    strip.setPenColour(Qt::blue);
+    strip.setBrushColour(Qt::blue);
+    for (const czastka& e : electrons) {
+        strip.ellipse(Round(e.x - 2), Round(e.y - 2), Round(e.x + 2), Round(e.y + 2));
+    }
+    const QImage p = scene(0, 0, 450, electrons);
+    // Columns 2 to 97 of the strip: the electrode lines cover the rest.
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 2; x < 98; ++x) {
+            QVERIFY2(p.pixel(65 + x, 80 + y) == strip.pixel(x, y),
+                     qPrintable(QStringLiteral("strip (%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(pixelsOf(strip, blue).size() > 60);
+}
+
+void TestPanels::sceneRepaintsWholePanel() {
+    QImage panel(10, 10, QImage::Format_ARGB32); // wrong size and format: replaced
+    panel.fill(Qt::red);
+    const std::vector<czastka> some = {electronAt(30.0, 10.0), electronAt(60.0, 20.0)};
+    rysunek1(panel, {some, 10, 40, 500, electrodeDistance, &barwy_});
+    QCOMPARE(panel.size(), sceneSize);
+    rysunek1(panel, {{}, 3, -7, 620, electrodeDistance, &barwy_});
+    QCOMPARE(panel, scene(3, -7, 620));
+    // Without a colour table the renderer fills its own.
+    QImage own;
+    rysunek1(own, {some, 6, 0, 560, electrodeDistance, nullptr});
+    QCOMPARE(own, scene(6, 0, 560, some));
 }
 
 LUNAWA_TEST_MAIN(TestPanels)
