@@ -85,6 +85,23 @@ czastka electronAt(double x, double y) {
     return {x, y, 20.0, 0.0};
 }
 
+// A selection colour as a desktop theme might have it.
+constexpr QRgb highlight = qRgb(48, 140, 198);
+QColor highlighted() {
+    return QColor::fromRgb(highlight);
+}
+
+// Pixels of the highlight colour above row `y`.
+int highlightAbove(const QImage& image, int y) {
+    int n = 0;
+    for (int row = 0; row < y; ++row) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixel(x, row) == highlight ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 class TestPanels : public QObject {
@@ -133,6 +150,13 @@ private slots:
     void sceneElectronsBehindPlates();
     void sceneDotsAreEllipses();
     void sceneRepaintsWholePanel();
+
+    // The current-voltage characteristic.
+    void characteristicOperatingPoint_data();
+    void characteristicOperatingPoint();
+    void characteristicCurve_data();
+    void characteristicCurve();
+    void characteristicAxes();
 };
 
 void TestPanels::initTestCase() {
@@ -154,6 +178,11 @@ void TestPanels::initTestCase() {
     QVERIFY(save(scene(10, -20, 450, flying), QStringLiteral("scene")));
     QVERIFY(save(scene(0, 0, 450), QStringLiteral("scene-dark")));
     QVERIFY(save(scene(4, 40, 360, flying), QStringLiteral("scene-uv")));
+    QImage panel;
+    rysunek2(panel, 7, 450, 0.5, highlight);
+    QVERIFY(save(panel, QStringLiteral("characteristic")));
+    rysunek2(panel, 10, 600, -1.5, highlight);
+    QVERIFY(save(panel, QStringLiteral("characteristic-flat")));
 }
 
 void TestPanels::freshSurfaceDefaults() {
@@ -644,6 +673,116 @@ void TestPanels::sceneRepaintsWholePanel() {
     QImage own;
     rysunek1(own, {some, 6, 0, 560, electrodeDistance, nullptr});
     QCOMPARE(own, scene(6, 0, 560, some));
+}
+
+void TestPanels::characteristicOperatingPoint_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<double>("napiecie");
+    QTest::addColumn<QPoint>("dot");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<double>("uhamowania");
+    // I = 0.5 exp(-4.605 exp(-2.76)) = 0.374 at 0 V: 60 px up.
+    QTest::newRow("450 nm, 50 %, 0 V") << 450 << 5 << 0.0 << QPoint(161, 165) << false << -0.6133;
+    QTest::newRow("450 nm, 50 %, -2 V") << 450 << 5 << -2.0 << QPoint(25, 225) << false << -0.6133;
+    QTest::newRow("450 nm, 50 %, +2 V") << 450 << 5 << 2.0 << QPoint(297, 145) << false << -0.6133;
+    QTest::newRow("450 nm, 100 %, +2 V") << 450 << 10 << 2.0 << QPoint(297, 65) << false << -0.6133;
+    // Just above the threshold: 1 % of saturation at the stopping voltage of -0.0036 V.
+    QTest::newRow("578 nm, 100 %, 0 V") << 578 << 10 << 0.0 << QPoint(161, 223) << false << -0.0036;
+    QTest::newRow("579 nm, 100 %, +1 V") << 579 << 10 << 1.0 << QPoint(229, 225) << true << 0.0001;
+    QTest::newRow("760 nm, 0 %, -1 V") << 760 << 0 << -1.0 << QPoint(93, 225) << true << 0.5097;
+    QTest::newRow("450 nm, dark, 0 V") << 450 << 0 << 0.0 << QPoint(161, 225) << false << -0.6133;
+}
+
+void TestPanels::characteristicOperatingPoint() {
+    QFETCH(int, lambda);
+    QFETCH(int, pI);
+    QFETCH(double, napiecie);
+    QFETCH(QPoint, dot);
+    QFETCH(bool, stop);
+    QFETCH(double, uhamowania);
+    QImage p;
+    const CharacteristicResult r = rysunek2(p, pI, lambda, napiecie, highlight);
+    QCOMPARE(p.size(), characteristicSize);
+    QCOMPARE(r.stopEmission, stop);
+    QVERIFY(std::abs(r.uhamowania - uhamowania) < 1e-4);
+    QCOMPARE(r.uhamowania, -(1239.0 / lambda - 2.14));
+    // A red disc 10 px across in the box (x - 5, y - 5) to (x + 5, y + 5).
+    const QColor red(Qt::red);
+    QCOMPARE(at(p, dot.x(), dot.y()), red);
+    QCOMPARE(at(p, dot.x() - 5, dot.y()), red);
+    QCOMPARE(at(p, dot.x() + 4, dot.y()), red);
+    QCOMPARE(at(p, dot.x(), dot.y() - 5), red);
+    QCOMPARE(at(p, dot.x(), dot.y() + 4), red);
+    QVERIFY(at(p, dot.x() - 6, dot.y()) != red);
+    QVERIFY(at(p, dot.x() + 5, dot.y()) != red);
+    QVERIFY(at(p, dot.x(), dot.y() - 6) != red);
+    QVERIFY(at(p, dot.x(), dot.y() + 5) != red);
+}
+
+void TestPanels::characteristicCurve_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<bool>("flat");
+    QTest::newRow("579 nm: below the threshold") << 579 << 10 << true;
+    QTest::newRow("760 nm") << 760 << 10 << true;
+    QTest::newRow("dark at 450 nm") << 450 << 0 << true;
+    QTest::newRow("350 nm, full light") << 350 << 10 << false;
+    QTest::newRow("450 nm, full light") << 450 << 10 << false;
+}
+
+// The curve, 3 px wide, runs from x = 9 to 328 and flattens 160 px up at full saturation.
+void TestPanels::characteristicCurve() {
+    QFETCH(int, lambda);
+    QFETCH(int, pI);
+    QFETCH(bool, flat);
+    QImage p;
+    rysunek2(p, pI, lambda, -2.0, highlight);
+    for (const int x : {9, 40, 250, 328}) {
+        const int y = flat || x < 100 ? 225 : 65;
+        QCOMPARE(at(p, x, y), highlighted());
+        QCOMPARE(at(p, x, y - 1), highlighted());
+        QCOMPARE(at(p, x, y + 1), highlighted());
+        QVERIFY(at(p, x, y - 2) != highlight);
+        QVERIFY(at(p, x, y + 2) != highlight);
+    }
+    QVERIFY(at(p, 7, 225) != highlight);
+    QVERIFY(at(p, 330, flat ? 225 : 65) != highlight);
+    QCOMPARE(highlightAbove(p, 224) == 0, flat);
+    if (!flat) {
+        // It climbs through every row in between, left of the I axis at short wavelengths.
+        for (int y = 70; y < 220; y += 10) {
+            int n = 0;
+            for (int x = 9; x <= 328; ++x) {
+                n += p.pixel(x, y) == highlight ? 1 : 0;
+            }
+            QVERIFY2(n >= 3, qPrintable(QString::number(y)));
+        }
+    }
+}
+
+void TestPanels::characteristicAxes() {
+    QImage p;
+    rysunek2(p, 0, 450, 0.5, highlight); // the dot at x = 195, clear of the ticks
+    const QColor black(Qt::black);
+    QCOMPARE(at(p, 0, 100), QColor::fromRgb(grey)); // frame
+    QCOMPARE(at(p, 339, 259), QColor::fromRgb(grey));
+    QCOMPARE(at(p, 1, 1), QColor(Qt::white));
+    // Ticks of -2 and -1 V at 20 and 88, of 0, 1 and 2 V at 160, 228 and 296.
+    for (const int x : {20, 88, 160, 228, 296}) {
+        QCOMPARE(at(p, x, 229), black);
+        QCOMPARE(at(p, x, 221), black);
+        QVERIFY(at(p, x, 219) != black || x == 160);
+        QVERIFY(inkRows(p, QRect(x - 8, 231, 14, 12)) > 4); // its label
+    }
+    QCOMPARE(at(p, 160, 16), black); // the I axis up to y = 15, its ticks every 35 px
+    for (const int y : {190, 155, 120, 85, 50}) {
+        QCOMPARE(at(p, 155, y), black);
+        QCOMPARE(at(p, 164, y), black);
+        QCOMPARE(at(p, 165, y), QColor(Qt::white));
+    }
+    QVERIFY(inkRows(p, QRect(150, 15, 8, 12)) > 4);   // "I"
+    QVERIFY(inkRows(p, QRect(290, 205, 25, 12)) > 4); // "U[V]"
 }
 
 LUNAWA_TEST_MAIN(TestPanels)
