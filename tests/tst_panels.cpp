@@ -91,6 +91,27 @@ QColor highlighted() {
     return QColor::fromRgb(highlight);
 }
 
+// Where a red disc 10 px across in the box (x - 5, y - 5) to (x + 5, y + 5) is not: empty if
+// it is there.
+QString redDotMismatch(const QImage& p, QPoint dot) {
+    const QRgb red = qRgb(255, 0, 0);
+    const struct {
+        int dx, dy;
+        bool inside;
+    } probes[] = {{0, 0, true},   {-5, 0, true}, {4, 0, true},   {0, -5, true}, {0, 4, true},
+                  {-6, 0, false}, {5, 0, false}, {0, -6, false}, {0, 5, false}, {-5, -5, false}};
+    for (const auto& probe : probes) {
+        const QPoint at = dot + QPoint(probe.dx, probe.dy);
+        if ((p.pixel(at) == red) != probe.inside) {
+            return QStringLiteral("(%1, %2) is %3red")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(probe.inside ? QStringLiteral("not ") : QString());
+        }
+    }
+    return {};
+}
+
 // Pixels of the highlight colour above row `y`.
 int highlightAbove(const QImage& image, int y) {
     int n = 0;
@@ -157,6 +178,12 @@ private slots:
     void characteristicCurve_data();
     void characteristicCurve();
     void characteristicAxes();
+
+    // Kinetic energy against frequency.
+    void energyDot_data();
+    void energyDot();
+    void energyLineIsFixed();
+    void energyAxisValuesUseLocale();
 };
 
 void TestPanels::initTestCase() {
@@ -183,6 +210,10 @@ void TestPanels::initTestCase() {
     QVERIFY(save(panel, QStringLiteral("characteristic")));
     rysunek2(panel, 10, 600, -1.5, highlight);
     QVERIFY(save(panel, QStringLiteral("characteristic-flat")));
+    rysunek3(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
+    QVERIFY(save(panel, QStringLiteral("energy")));
+    rysunek3(panel, 700, highlight, QLocale::c());
+    QVERIFY(save(panel, QStringLiteral("energy-below-threshold")));
 }
 
 void TestPanels::freshSurfaceDefaults() {
@@ -707,17 +738,8 @@ void TestPanels::characteristicOperatingPoint() {
     QCOMPARE(r.stopEmission, stop);
     QVERIFY(std::abs(r.uhamowania - uhamowania) < 1e-4);
     QCOMPARE(r.uhamowania, -(1239.0 / lambda - 2.14));
-    // A red disc 10 px across in the box (x - 5, y - 5) to (x + 5, y + 5).
-    const QColor red(Qt::red);
-    QCOMPARE(at(p, dot.x(), dot.y()), red);
-    QCOMPARE(at(p, dot.x() - 5, dot.y()), red);
-    QCOMPARE(at(p, dot.x() + 4, dot.y()), red);
-    QCOMPARE(at(p, dot.x(), dot.y() - 5), red);
-    QCOMPARE(at(p, dot.x(), dot.y() + 4), red);
-    QVERIFY(at(p, dot.x() - 6, dot.y()) != red);
-    QVERIFY(at(p, dot.x() + 5, dot.y()) != red);
-    QVERIFY(at(p, dot.x(), dot.y() - 6) != red);
-    QVERIFY(at(p, dot.x(), dot.y() + 5) != red);
+    const QString mismatch = redDotMismatch(p, dot);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestPanels::characteristicCurve_data() {
@@ -783,6 +805,79 @@ void TestPanels::characteristicAxes() {
     }
     QVERIFY(inkRows(p, QRect(150, 15, 8, 12)) > 4);   // "I"
     QVERIFY(inkRows(p, QRect(290, 205, 25, 12)) > 4); // "U[V]"
+}
+
+void TestPanels::energyDot_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<QPoint>("dot");
+    QTest::newRow("350 nm, the line's upper end") << 350 << QPoint(276, 57);
+    QTest::newRow("450 nm") << 450 << QPoint(196, 151);
+    QTest::newRow("480 nm, 136.5 rounds to even") << 480 << QPoint(178, 172);
+    QTest::newRow("500 nm") << 500 << QPoint(168, 184);
+    QTest::newRow("578 nm, the knee") << 578 << QPoint(134, 225);
+    QTest::newRow("579 nm, the knee") << 579 << QPoint(134, 225);
+    QTest::newRow("760 nm, on the axis") << 760 << QPoint(82, 225);
+}
+
+void TestPanels::energyDot() {
+    QFETCH(int, lambda);
+    QFETCH(QPoint, dot);
+    QImage p;
+    rysunek3(p, lambda, highlight, QLocale::c());
+    QCOMPARE(p.size(), energySize);
+    const QString mismatch = redDotMismatch(p, dot);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Axes and the theoretical line do not depend on the wavelength; only the dot moves.
+void TestPanels::energyLineIsFixed() {
+    QImage uv;
+    rysunek3(uv, 350, highlight, QLocale::c());
+    QImage red;
+    rysunek3(red, 760, highlight, QLocale::c());
+    for (int y = 0; y < energySize.height(); ++y) {
+        for (int x = 0; x < energySize.width(); ++x) {
+            const bool inDot =
+                QRect(271, 52, 10, 10).contains(x, y) || QRect(77, 220, 10, 10).contains(x, y);
+            QVERIFY(inDot || uv.pixel(x, y) == red.pixel(x, y));
+        }
+    }
+    // Flat up to x = 134, then straight to (276, 57).
+    for (const QPoint on : {QPoint(43, 225), QPoint(134, 225), QPoint(205, 141), QPoint(240, 99)}) {
+        QCOMPARE(at(uv, on.x(), on.y()), highlighted());
+    }
+    QVERIFY(at(uv, 205, 137) != highlighted());
+    QVERIFY(at(uv, 140, 222) != highlighted());
+    const QColor black(Qt::black);
+    for (const int x : {84, 126, 168, 210, 252}) { // f ticks every 42 px
+        QCOMPARE(at(uv, x, 229), black);
+    }
+    for (const int y : {165, 105, 45}) { // Kmax ticks every 60 px
+        QCOMPARE(at(uv, 37, y), black);
+    }
+    QCOMPARE(at(uv, 42, 10), black); // the Kmax axis up to y = 9
+    QCOMPARE(at(uv, 296, 225), black);
+    QCOMPARE(at(uv, 297, 225), QColor(Qt::white));
+}
+
+void TestPanels::energyAxisValuesUseLocale() {
+    QImage point;
+    rysunek3(point, 450, highlight, QLocale::c());
+    QImage comma;
+    rysunek3(comma, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
+    const QRect labels[] = {{22, 159, 18, 14}, {22, 99, 18, 14}, {22, 39, 18, 14}};
+    for (int y = 0; y < energySize.height(); ++y) {
+        for (int x = 0; x < energySize.width(); ++x) {
+            bool inLabel = false;
+            for (const QRect& r : labels) {
+                inLabel = inLabel || r.contains(x, y);
+            }
+            QVERIFY(inLabel || point.pixel(x, y) == comma.pixel(x, y));
+        }
+    }
+    for (const QRect& r : labels) {
+        QVERIFY(point.copy(r) != comma.copy(r));
+    }
 }
 
 LUNAWA_TEST_MAIN(TestPanels)

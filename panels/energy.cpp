@@ -1,0 +1,72 @@
+// The maximal kinetic energy of the photoelectrons against the frequency of the light.
+
+#include "panels.hpp"
+#include "surface.hpp"
+
+namespace lunawa {
+
+namespace {
+
+constexpr int x0 = 42;  // the origin; the f axis starts at 3 10^14 Hz
+constexpr int y0 = 225; // Kmax = 0
+constexpr int axisLength = 255;
+constexpr int axisHeight = 216;
+constexpr int pxPerFrequency = 42; // per 10^14 Hz
+constexpr double firstFrequency = 3.0;
+
+void axes(Surface& s, const QLocale& locale) {
+    s.setPenColour(grey);
+    s.rectangle(0, 0, energySize.width(), energySize.height());
+    s.setPenColour(black);
+    s.moveTo(x0, y0);
+    s.lineTo(x0 + axisLength, y0);
+    for (int i = 1; i <= 5; ++i) {
+        const int x = x0 + pxPerFrequency * i;
+        s.moveTo(x, y0 + 5);
+        s.lineTo(x, y0 - 5);
+    }
+    for (int j = 1; j <= 3; ++j) { // 4, 6 and 8 10^14 Hz
+        s.textOut(82 + 84 * (j - 1), y0 + 6, QString::number(2 * j + 2));
+    }
+    s.moveTo(x0, y0);
+    s.lineTo(x0, y0 - axisHeight);
+    for (int j = 1; j <= 3; ++j) { // 0.5, 1.0 and 1.5 eV, 60 px apart
+        const int y = y0 - 60 * j;
+        s.moveTo(x0 - 5, y);
+        s.lineTo(x0 + 5, y);
+        s.textOut(22, y - 6, locale.toString(0.5 * j, 'f', 1));
+    }
+    s.textOut(239, 205, QStringLiteral("f [10^14 Hz]"));
+    s.textOut(50, 10, QStringLiteral("Kmax [eV]"));
+}
+
+} // namespace
+
+void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) {
+    if (panel.size() != energySize || panel.format() != QImage::Format_RGB32) {
+        panel = QImage(energySize, QImage::Format_RGB32);
+    }
+    // The present frequency on the line; below the threshold the dot sits on the f axis.
+    const int xd = Round((frequency(lambda) - firstFrequency) * pxPerFrequency) + x0;
+    const int n = Round((hc / lambda - workFunction) * 60 * 2); // 120 px per eV
+    const int yd = n >= 0 ? y0 - n : y0;
+
+    // Drawn straight onto the panel: it is repainted whole from its white frame on.
+    Surface s(panel);
+    axes(s, locale);
+
+    // The law itself: nothing up to the threshold frequency of 5.18 10^14 Hz (x = 134), then
+    // Kmax = 1239 / lambda - 2.14 eV up to 350 nm (x = 276, 1.40 eV).
+    s.setPenWidth(3);
+    s.setPenColour(highlight);
+    s.moveTo(x0, y0);
+    s.lineTo(134, y0);
+    s.lineTo(276, 57);
+
+    s.setPenColour(red);
+    s.setBrushColour(red);
+    s.setPenWidth(1);
+    s.ellipse(xd - 5, yd - 5, xd + 5, yd + 5);
+}
+
+} // namespace lunawa
