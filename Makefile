@@ -1,9 +1,15 @@
 # make run: install what is missing, build, start the program.
 # make test: the same set-up, then every test.
+# make test-asan: every test again, built with AddressSanitizer and UBSan (build-asan).
+# make package: a Debian package of the hardened release build (build-release);
+# make test-package checks and starts it, make hardening checks the release program's flags.
+# make tidy: clang-tidy over our sources.
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+RELEASE := build-release
 
 .PHONY: all deps configure build run test bench clean
+.PHONY: test-asan release package test-package hardening tidy
 
 all: build
 
@@ -27,6 +33,28 @@ test: build
 bench: configure
 	cmake --build $(BUILD) --target benchmarks
 	scripts/run-bench.sh $(BUILD)
+
+test-asan: deps
+	scripts/test-asan.sh build-asan
+
+$(RELEASE)/build.ninja: | deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+release: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j2
+
+package: release
+	rm -f $(RELEASE)/lunawa_*.deb
+	cd $(RELEASE) && cpack -G DEB
+
+test-package: package
+	scripts/test-package.sh $(RELEASE) build-pkg/root
+
+hardening: release
+	scripts/check-hardening.sh $(RELEASE)/app/lunawa
+
+tidy: build
+	scripts/run-tidy.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*
