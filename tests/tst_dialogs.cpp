@@ -1,0 +1,527 @@
+#include "pictures.hpp"
+#include "spectrum.hpp"
+#include "testmain.hpp"
+#include "tform2.hpp"
+#include "tform3.hpp"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <memory>
+
+using namespace lunawa;
+
+namespace {
+
+std::unique_ptr<QDialog> makeDialog(const QString& which, QWidget* parent = nullptr) {
+    if (which == QLatin1String("Tform3")) {
+        return std::make_unique<Tform3>(parent);
+    }
+    return std::make_unique<Tform2>(parent);
+}
+
+template <typename T> T* control(const QWidget& dialog, const QString& name) {
+    return dialog.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAbstractScrollArea* textBox(const QWidget& dialog) {
+    auto* box = control<QAbstractScrollArea>(dialog, QStringLiteral("RichEdit1"));
+    return box != nullptr ? box : control<QAbstractScrollArea>(dialog, QStringLiteral("Memo1"));
+}
+
+// With LUNAWA_SCREENSHOTS set to a folder, the shown dialogs are saved there to be looked at.
+void saveScreenshot(QWidget& dialog, const QString& name) {
+    const QString folder = qEnvironmentVariable("LUNAWA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(dialog.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+}
+
+// The pieces of one paragraph, each with its own character format.
+QList<QTextFragment> fragments(const QTextBlock& block) {
+    QList<QTextFragment> list;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        list.append(it.fragment());
+    }
+    return list;
+}
+
+bool isPlain(const QTextCharFormat& format) {
+    return !format.fontItalic() && !format.fontUnderline() && format.fontWeight() <= QFont::Normal;
+}
+
+// Black after a marked run, or the box's own window-text colour before the first one.
+bool isBlack(const QTextCharFormat& format) {
+    return !format.hasProperty(QTextFormat::ForegroundBrush) ||
+           format.foreground().color() == QColor(black);
+}
+
+QTextEdit* description(const Tform3& dialog) {
+    return control<QTextEdit>(dialog, QStringLiteral("RichEdit1"));
+}
+
+// Catches the address handed to the system's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window_data();
+    void window();
+    void controls_data();
+    void controls();
+    void labels_data();
+    void labels();
+    void captionsFitAndDoNotOverlap_data();
+    void captionsFitAndDoNotOverlap();
+    void keyboard_data();
+    void keyboard();
+    void paragraphs_data();
+    void paragraphs();
+    void markedRuns_data();
+    void markedRuns();
+    void wholeTextFormat();
+    void linkLabelOpensAddress();
+    void usageNotice();
+    void pictures_data();
+    void pictures();
+    void spectrumColumns_data();
+    void spectrumColumns();
+};
+
+void TestDialogs::window_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("description") << "Tform3"
+                                 << "Opis programu" << QSize(421, 292) << 11;
+    QTest::newRow("about") << "Tform2"
+                           << "O programie" << QSize(396, 265) << 9;
+}
+
+void TestDialogs::window() {
+    QFETCH(QString, which);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(int, fontPixels);
+    QWidget mainWindow;
+    mainWindow.setGeometry(10, 10, 200, 150);
+    mainWindow.show();
+    auto dialog = makeDialog(which, &mainWindow);
+    QCOMPARE(dialog->parentWidget(), &mainWindow);
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->size(), client);
+    QCOMPARE(dialog->minimumSize(), client);
+    QCOMPARE(dialog->maximumSize(), client);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(dialog->font().pixelSize(), fontPixels);
+    QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(dialog->palette().color(QPalette::Window), dialog->palette().color(QPalette::Button));
+
+    const auto* strip = control<QLabel>(*dialog, QStringLiteral("Image1"));
+    QCOMPARE(strip->pixmap().size(), QSize(54, 285));
+
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QPoint screenCentre = dialog->screen()->availableGeometry().center();
+    QVERIFY2((dialog->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
+             "the dialog is centred on the screen, not over its parent");
+    saveScreenshot(*dialog, which);
+}
+
+void TestDialogs::controls_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("sizedToCaption");
+    const auto row = [](const char* which, const char* name, QRect place, bool sized) {
+        QTest::addRow("%s %s", which, name) << which << name << place << sized;
+    };
+    row("Tform3", "Image1", QRect(0, -3, 54, 259), false);
+    row("Tform3", "StaticText1", QRect(60, 33, 0, 0), true);
+    row("Tform3", "StaticText2", QRect(288, 17, 0, 0), true);
+    row("Tform3", "RichEdit1", QRect(60, 53, 353, 180), false);
+    row("Tform3", "StaticText8", QRect(60, 239, 0, 0), true);
+    row("Tform3", "OKButton", QRect(191, 255, 75, 25), false);
+    row("Tform3", "Label2", QRect(8, 266, 0, 0), true);
+    row("Tform2", "Image1", QRect(0, 0, 54, 285), false);
+    row("Tform2", "StaticText1", QRect(293, 28, 0, 0), true);
+    row("Tform2", "StaticText2", QRect(79, 40, 0, 0), true);
+    row("Tform2", "Memo1", QRect(79, 64, 309, 147), false);
+    row("Tform2", "StaticText8", QRect(79, 244, 0, 0), true);
+    row("Tform2", "OKButton", QRect(168, 233, 75, 25), false);
+}
+
+void TestDialogs::controls() {
+    QFETCH(QString, which);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, sizedToCaption);
+    auto dialog = makeDialog(which);
+    const auto* widget = control<QWidget>(*dialog, name);
+    QVERIFY(widget != nullptr);
+    if (sizedToCaption) {
+        QCOMPARE(widget->pos(), place.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+    } else {
+        QCOMPARE(widget->geometry(), place);
+    }
+}
+
+void TestDialogs::labels_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    const auto row = [](const char* which, const char* name, const char* caption,
+                        const char* family, int pixels, bool bold, QRgb colour) {
+        QTest::addRow("%s %s", which, name) << which << name << QString::fromUtf8(caption) << family
+                                            << pixels << bold << QColor(colour);
+    };
+    row("Tform3", "StaticText1", "Lunawa", "Verdana", 12, true, black);
+    row("Tform3", "StaticText2", "TELIRA", "Verdana", 22, true, maroon);
+    row("Tform3", "StaticText8", "Freeware", "Arial", 10, false, red);
+    row("Tform2", "StaticText1", "TELIRA", "Verdana", 22, true, maroon);
+    row("Tform2", "StaticText2", "Lunawa", "Verdana", 12, true, black);
+    row("Tform2", "StaticText8", "Freeware", "Arial", 11, false, red);
+}
+
+void TestDialogs::labels() {
+    QFETCH(QString, which);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    auto dialog = makeDialog(which);
+    const auto* label = control<QLabel>(*dialog, name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+}
+
+// Captions in the substitute fonts must show whole, inside the window and clear of the others.
+void TestDialogs::captionsFitAndDoNotOverlap_data() {
+    QTest::addColumn<QString>("which");
+    QTest::newRow("description") << "Tform3";
+    QTest::newRow("about") << "Tform2";
+}
+
+void TestDialogs::captionsFitAndDoNotOverlap() {
+    QFETCH(QString, which);
+    auto dialog = makeDialog(which);
+    const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* a : children) {
+        if (const auto* label = qobject_cast<const QLabel*>(a); label && !label->text().isEmpty()) {
+            QVERIFY2(dialog->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            const QSize text = label->fontMetrics().size(0, label->text());
+            QVERIFY2(a->width() >= text.width() && a->height() >= text.height(),
+                     qPrintable(a->objectName()));
+        }
+        for (const QWidget* b : children) {
+            if (a != b && a->objectName() < b->objectName()) {
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(QDebug::toString(a->geometry()) + a->objectName() +
+                                    QStringLiteral(" overlaps ") + b->objectName() +
+                                    QDebug::toString(b->geometry())));
+            }
+        }
+    }
+    const auto* ok = control<QPushButton>(*dialog, QStringLiteral("OKButton"));
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
+}
+
+void TestDialogs::keyboard_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("inTextBox");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    for (const char* which : {"Tform3", "Tform2"}) {
+        QTest::addRow("%s Enter on OK", which) << which << false << int(Qt::Key_Return) << true;
+        QTest::addRow("%s keypad Enter on OK", which)
+            << which << false << int(Qt::Key_Enter) << true;
+        QTest::addRow("%s Space on OK", which) << which << false << int(Qt::Key_Space) << true;
+        QTest::addRow("%s Escape on OK", which) << which << false << int(Qt::Key_Escape) << false;
+        QTest::addRow("%s Enter in text box", which)
+            << which << true << int(Qt::Key_Return) << false;
+        QTest::addRow("%s Escape in text box", which)
+            << which << true << int(Qt::Key_Escape) << false;
+    }
+}
+
+void TestDialogs::keyboard() {
+    QFETCH(QString, which);
+    QFETCH(bool, inTextBox);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    auto dialog = makeDialog(which);
+    dialog->open();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    auto* ok = control<QPushButton>(*dialog, QStringLiteral("OKButton"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(ok->isDefault());
+    if (inTextBox) {
+        // The text box is next after OK in the tab order.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), textBox(*dialog));
+    }
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(dialog->isVisible(), !closes);
+    if (closes) {
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    } else {
+        // Still open; the close box ends it without accepting.
+        QVERIFY(dialog->close());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+}
+
+void TestDialogs::paragraphs_data() {
+    QTest::addColumn<int>("paragraph");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3") << 3
+                       << "W fotokomórce światło pada na metalową płytkę K (katodę) i uwalnia z "
+                          "niej elektrony, które nazywamy fotoelektronami. Fotoelektrony są "
+                          "rejestrowane jako prąd elektryczny płynący między płytką K oraz "
+                          "elektrodą zbierającą A (anodą) przy przyłożonym napięciu U.";
+    QTest::newRow("4") << 4
+                       << "W programie, za pomocą odpowiednich suwaków można zmieniać natężenie "
+                          "światła, jego częstotliwość (w zakresie widzialnym i nadfiolecie) oraz "
+                          "przyłożone między elektrody napięcie U. Obserwując zależność fotoprądu "
+                          "od tych parametrów, można zauważyć, że: ";
+    QTest::newRow("5") << 5
+                       << "1. Napięcie hamujące fotoelektrony, a tym samym ich maksymalna energia "
+                          "kinetyczna NIE zależy od natężenia światła;";
+    QTest::newRow("6") << 6
+                       << "2. Istnieje liniowa zależność pomiędzy napięciem hamowania, a "
+                          "częstotliwością promieniowania;";
+}
+
+void TestDialogs::paragraphs() {
+    QFETCH(int, paragraph);
+    QFETCH(QString, text);
+    Tform3 dialog;
+    const QTextDocument* document = description(dialog)->document();
+    QCOMPARE(document->blockCount(), 8);
+    QCOMPARE(document->findBlockByNumber(paragraph - 1).text(), text);
+}
+
+void TestDialogs::markedRuns_data() {
+    QTest::addColumn<int>("paragraph");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    const QColor blueInk(blue);
+    QTest::newRow("the effect") << 2 << "zjawiska fotoelektrycznego zewnętrznego " << blueInk
+                                << true << false;
+    QTest::newRow("photoelectrons") << 3 << "fotoelektronami" << blueInk << true << false;
+    QTest::newRow("sliders") << 4 << "suwaków " << QColor(black) << true << false;
+    QTest::newRow("photons") << 8 << "w skończonych porcjach (kwantach) energii, zwanych fotonami"
+                             << blueInk << true << false;
+    QTest::newRow("address") << 8 << QString(Tform3::adresWykladow) << blueInk << false << true;
+}
+
+// Each marked run is a piece of its own, and the text after it is black and plain again.
+void TestDialogs::markedRuns() {
+    QFETCH(int, paragraph);
+    QFETCH(QString, run);
+    QFETCH(QColor, colour);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    Tform3 dialog;
+    const QList<QTextFragment> pieces =
+        fragments(description(dialog)->document()->findBlockByNumber(paragraph - 1));
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).text() == run) {
+            at = i;
+        }
+    }
+    QVERIFY2(at > 0, qPrintable(run));
+    const QTextCharFormat marked = pieces.at(at).charFormat();
+    QCOMPARE(marked.foreground().color(), colour);
+    QCOMPARE(marked.fontItalic(), italic);
+    QCOMPARE(marked.fontUnderline(), underline);
+    QCOMPARE(marked.fontWeight(), int(QFont::Normal));
+    QVERIFY(isPlain(pieces.at(at - 1).charFormat()));
+    QVERIFY(at + 1 < pieces.size());
+    const QTextCharFormat after = pieces.at(at + 1).charFormat();
+    QCOMPARE(after.foreground().color(), QColor(black));
+    QVERIFY(isPlain(after));
+}
+
+void TestDialogs::wholeTextFormat() {
+    Tform3 dialog;
+    QTextEdit* box = description(dialog);
+    const QTextDocument* document = box->document();
+    int marked = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextFragment& piece : fragments(block)) {
+            const QTextCharFormat format = piece.charFormat();
+            QCOMPARE(format.fontFamilies().toStringList().value(0), "Times New Roman");
+            QCOMPARE(format.property(QTextFormat::FontPixelSize).toInt(), pointsToPixels(10));
+            if (isPlain(format) && isBlack(format)) {
+                continue;
+            }
+            ++marked;
+            QVERIFY2(block.blockNumber() == 1 || block.blockNumber() == 2 ||
+                         block.blockNumber() == 3 || block.blockNumber() == 7,
+                     qPrintable(piece.text()));
+        }
+    }
+    QCOMPARE(marked, 5);
+    // The address is the last marked run: only the closing full stop follows it.
+    const QList<QTextFragment> last = fragments(document->lastBlock());
+    QVERIFY(last.size() >= 2);
+    QCOMPARE(last.at(last.size() - 2).text(), QString(Tform3::adresWykladow));
+    QCOMPARE(last.last().text(), ".");
+    QVERIFY(isPlain(last.last().charFormat()) && isBlack(last.last().charFormat()));
+    // Paragraphs 1, 2, 7 and 8 are written out, not left empty.
+    for (const int p : {0, 1, 6, 7}) {
+        QVERIFY(document->findBlockByNumber(p).text().size() > 40);
+    }
+    QVERIFY(document->toPlainText().startsWith("Zjawisko fotoelektryczne zewnętrzne"));
+    QVERIFY(document->findBlockByNumber(6).text().startsWith("3. "));
+
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->textCursor().atEnd());
+    QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(box->verticalScrollBar()->isVisible(), "the text is longer than the box");
+}
+
+void TestDialogs::linkLabelOpensAddress() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    Tform3 dialog;
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* link = control<QLabel>(dialog, QStringLiteral("Label2"));
+    const QUrl address{QString(Tform3::adresWykladow)};
+    QVERIFY(link->text().startsWith(address.host()));
+    QVERIFY(QString(Tform3::adresWykladow).contains(link->text()));
+    QCOMPARE(link->toolTip(), "Połącz się ze stroną internetową");
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->font().pixelSize(), 11);
+    QCOMPARE(link->palette().color(QPalette::WindowText),
+             dialog.palette().color(QPalette::WindowText));
+    QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+
+    QCOMPARE(address.scheme(), "https");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{address});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+}
+
+// The ten stored lines show whole in the box without scroll bars.
+void TestDialogs::usageNotice() {
+    Tform2 dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* memo = control<QPlainTextEdit>(dialog, QStringLiteral("Memo1"));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->document()->blockCount(), 10);
+    QVERIFY(memo->toPlainText().contains("Autorzy programu Lunawa"));
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->font().pixelSize(), 11);
+    int lines = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        lines += block.layout()->lineCount();
+    }
+    const int lineHeight = memo->fontMetrics().lineSpacing();
+    const int margins = 2 * int(memo->document()->documentMargin());
+    QVERIFY2(lines * lineHeight + margins <= memo->viewport()->height(),
+             qPrintable(QStringLiteral("%1 lines do not fit").arg(lines)));
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+}
+
+void TestDialogs::pictures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("spectrum") << QString(pictures::widmo) << QSize(140, 16);
+    QTest::newRow("strip") << QString(pictures::pasek) << QSize(54, 285);
+    for (const int size : {32, 48, 64, 128, 256}) {
+        QTest::addRow("icon %d", size)
+            << QStringLiteral(":/pictures/icon-%1.png").arg(size) << QSize(size, size);
+    }
+}
+
+void TestDialogs::pictures() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QPixmap picture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+    QCOMPARE(picture.size(), size);
+    if (path.contains(QLatin1String("icon"))) {
+        QVERIFY(pictures::windowIcon().availableSizes().contains(size));
+    }
+}
+
+// The strip runs from 380 nm in the first column to 760 nm in the last, in the beam colours; the
+// violet end dims to half brightness at 380 nm.
+void TestDialogs::spectrumColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<double>("gain");
+    QTest::newRow("380 nm, dark violet") << 0 << 380 << 0.5;
+    QTest::newRow("blue") << 25 << 448 << 1.0;
+    QTest::newRow("green") << 50 << 517 << 1.0;
+    QTest::newRow("orange") << 100 << 653 << 1.0;
+    QTest::newRow("760 nm, dark red") << 139 << 760 << 1.0;
+}
+
+void TestDialogs::spectrumColumns() {
+    QFETCH(int, column);
+    QFETCH(int, lambda);
+    QFETCH(double, gain);
+    TablicaBarw table;
+    table.barwy();
+    const Rgb rgb = table.colour(lambda);
+    const auto scaled = [gain](int c) { return qRound(c * gain); };
+    const QImage strip{QString(pictures::widmo)};
+    for (const int y : {0, 15}) {
+        QCOMPARE(QColor(strip.pixel(column, y)),
+                 QColor(scaled(rgb.r), scaled(rgb.g), scaled(rgb.b)));
+    }
+}
+
+LUNAWA_TEST_MAIN(TestDialogs)
+
+#include "tst_dialogs.moc"
