@@ -34,7 +34,10 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
         // A dot shows only if its box reaches into the strip, which needs -1.5 < x < 101.5 and
         // -1.5 < y < 31.5. This drops the frozen electrons, usually nearly the whole list,
         // before any rounding; the comparison is false for NaN too.
-        if (!(e.x > -2.0 && e.x < stripWidth + 2.0 && e.y > -2.0 && e.y < stripHeight + 2.0)) {
+        // One branch, nearly always taken the same way, rather than four.
+        const bool nearStrip =
+            (e.x > -2.0) & (e.x < stripWidth + 2.0) & (e.y > -2.0) & (e.y < stripHeight + 2.0);
+        if (!nearStrip) {
             continue;
         }
         const int x1 = Round(e.x - 2);

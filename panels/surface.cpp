@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
+#include <limits>
+#include <utility>
 
 namespace lunawa {
 
@@ -17,11 +18,31 @@ QFont dialogFont() {
     return pixelFont(QStringLiteral("Tahoma"), pointsToPixels(8));
 }
 
-// Angle of (dx, dy) in screen coordinates (y downwards), counter-clockwise from the positive x
-// axis as the eye sees it, in [0, 2 pi).
-double screenAngle(double dx, double dy) {
-    const double a = std::atan2(-dy, dx);
-    return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
+// Directions from an ellipse's centre, in half pixels with y upwards so that counter-clockwise
+// is the positive sense, as the eye sees it.
+struct Direction {
+    long long x;
+    long long y;
+};
+
+long long cross(Direction a, Direction b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether `p` lies in the sector swept counter-clockwise from `from` to `to`, both rays
+// included. Equal rays sweep the whole turn.
+bool inSector(Direction from, Direction to, Direction p) {
+    const long long turn = cross(from, to);
+    if (turn > 0) { // less than half a turn
+        return cross(from, p) >= 0 && cross(p, to) >= 0;
+    }
+    if (turn < 0) { // more than half a turn: all but the open sector from `to` back to `from`
+        return !(cross(to, p) > 0 && cross(p, from) > 0);
+    }
+    if (from.x * to.x + from.y * to.y >= 0) { // the same ray
+        return true;
+    }
+    return cross(from, p) >= 0; // opposite rays: the half plane on the left of `from`
 }
 
 } // namespace
@@ -76,6 +97,10 @@ void Surface::fillSpan(int y, int left, int right, QRgb colour) {
 }
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
+    if (x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_) {
+        image_->fill(colour); // Qt's vectorised fill: clearing a whole panel is the bulk of it
+        return;
+    }
     for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
         fillSpan(y, x1, x2, colour);
     }
@@ -86,6 +111,20 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
 void Surface::thinLine(QPoint from, QPoint to, QRgb colour) {
     int x = from.x();
     int y = from.y();
+    if (y == to.y()) { // most of a circuit diagram is level or upright
+        fillSpan(y, std::min(x, to.x() + 1), std::max(x + 1, to.x()), colour);
+        return;
+    }
+    if (x == to.x()) {
+        if (x >= 0 && x < width_) {
+            const int top = std::max(std::min(y, to.y() + 1), 0);
+            const int bottom = std::min(std::max(y + 1, to.y()), height_);
+            for (int row = top; row < bottom; ++row) {
+                this->row(row)[x] = colour;
+            }
+        }
+        return;
+    }
     const int dx = std::abs(to.x() - x);
     const int dy = -std::abs(to.y() - y);
     const int sx = x < to.x() ? 1 : -1;
@@ -107,30 +146,61 @@ void Surface::thinLine(QPoint from, QPoint to, QRgb colour) {
 
 // A pen of width w covers the pixels whose centres lie within w / 2 of the segment: centred on
 // the line, with round ends. An odd width runs through the pixel centres; an even one between
-// pixels, its spare half to the right and below.
+// pixels, its spare half to the right and below. The shape is convex, so each row holds one run:
+// the union of the runs of the two end discs and of the band along the segment.
 void Surface::wideLine(QPoint from, QPoint to) {
+    constexpr double slack = 1e-9; // keeps pixels lying exactly on the edge
     const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
     const double ax = from.x() + shift;
     const double ay = from.y() + shift;
     const double vx = to.x() - from.x();
     const double vy = to.y() - from.y();
     const double len2 = vx * vx + vy * vy;
+    const double len = std::sqrt(len2);
     const double r = penWidth_ / 2.0;
-    const double r2 = r * r + 1e-9;
-    const int left = static_cast<int>(std::floor(std::min(ax, ax + vx) - r));
-    const int right = static_cast<int>(std::ceil(std::max(ax, ax + vx) + r));
     const int top = static_cast<int>(std::floor(std::min(ay, ay + vy) - r));
     const int bottom = static_cast<int>(std::ceil(std::max(ay, ay + vy) + r));
     for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
-        for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
-            const double px = x - ax;
-            const double py = y - ay;
-            const double t = len2 > 0.0 ? std::clamp((px * vx + py * vy) / len2, 0.0, 1.0) : 0.0;
-            const double ex = px - t * vx;
-            const double ey = py - t * vy;
-            if (ex * ex + ey * ey <= r2) {
-                row(y)[x] = pen_;
+        const double dy = y - ay; // row relative to the start
+        double lo = std::numeric_limits<double>::infinity();
+        double hi = -lo;
+        const auto unite = [&](double a, double b) {
+            if (a <= b) {
+                lo = std::min(lo, a);
+                hi = std::max(hi, b);
             }
+        };
+        for (const auto& [cx, cy] : {std::pair{0.0, dy}, std::pair{vx, dy - vy}}) { // end discs
+            const double h2 = r * r - cy * cy;
+            if (h2 >= -slack) {
+                const double h = std::sqrt(std::max(h2, 0.0)) + slack;
+                unite(cx - h, cx + h);
+            }
+        }
+        if (len2 > 0.0) {
+            // Within r of the line: |vx dy - vy x| <= r len; and beside the segment:
+            // 0 <= vx x + vy dy <= len2.
+            double bandLo = -std::numeric_limits<double>::infinity();
+            double bandHi = -bandLo;
+            const auto clip = [&](double k, double a, double b) { // a <= k x <= b
+                if (k == 0.0) {
+                    if (a > slack || b < -slack) {
+                        bandHi = bandLo - 1.0;
+                    }
+                    return;
+                }
+                const double x1 = a / k;
+                const double x2 = b / k;
+                bandLo = std::max(bandLo, std::min(x1, x2) - slack);
+                bandHi = std::min(bandHi, std::max(x1, x2) + slack);
+            };
+            clip(vy, vx * dy - r * len, vx * dy + r * len);
+            clip(vx, -vy * dy, len2 - vy * dy);
+            unite(bandLo, bandHi);
+        }
+        if (lo <= hi) {
+            fillSpan(y, static_cast<int>(std::ceil(ax + lo)),
+                     static_cast<int>(std::floor(ax + hi)) + 1, pen_);
         }
     }
 }
@@ -190,12 +260,21 @@ template <typename Keep> void Surface::ellipseOutline(int x1, int y1, int w, int
     Span here = ellipseRow(0, w, h);
     for (int j = 0; j < h; ++j) {
         const Span below = j + 1 < h ? ellipseRow(j + 1, w, h) : Span{};
-        for (int i = here.left; i < here.right; ++i) {
-            const bool inner =
-                i > here.left && i < here.right - 1 && above.contains(i) && below.contains(i);
-            if (!inner && keep(i, j)) {
-                penDot(x1 + i, y1 + j);
+        // The inner pixels have all four neighbours in the ellipse; the rim is the rest.
+        const int innerLeft = std::max({here.left + 1, above.left, below.left});
+        const int innerRight = std::min({here.right - 1, above.right, below.right});
+        const auto plot = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                if (keep(i, j)) {
+                    penDot(x1 + i, y1 + j);
+                }
             }
+        };
+        if (innerLeft >= innerRight) {
+            plot(here.left, here.right);
+        } else {
+            plot(here.left, innerLeft);
+            plot(innerRight, here.right);
         }
         above = here;
         here = below;
@@ -223,20 +302,11 @@ void Surface::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (w <= 0 || h <= 0 || penStyle_ == PenStyle::Clear) {
         return;
     }
-    const double cx = (x1 + x2) / 2.0;
-    const double cy = (y1 + y2) / 2.0;
-    const double start = screenAngle(x3 - cx, y3 - cy);
-    double sweep = screenAngle(x4 - cx, y4 - cy) - start;
-    if (sweep <= 0.0) {
-        sweep += 2.0 * std::numbers::pi; // equal rays give the whole ellipse
-    }
+    // Twice the offsets from the box's centre keep everything in integers.
+    const Direction from{2LL * x3 - x1 - x2, -(2LL * y3 - y1 - y2)};
+    const Direction to{2LL * x4 - x1 - x2, -(2LL * y4 - y1 - y2)};
     ellipseOutline(x1, y1, w, h, [&](int i, int j) {
-        // Pixel centre relative to the box's centre.
-        double a = screenAngle((2 * i + 1 - w) / 2.0, (2 * j + 1 - h) / 2.0) - start;
-        if (a < 0.0) {
-            a += 2.0 * std::numbers::pi;
-        }
-        return a <= sweep;
+        return inSector(from, to, {2LL * i + 1 - w, -(2LL * j + 1 - h)}); // the pixel's centre
     });
 }
 
@@ -347,6 +417,14 @@ void Surface::copyRect(const QRect& dest, const Surface& source, const QRect& fr
 }
 
 void Surface::stamp(const Stamp& shape, int x, int y, QRgb colour) {
+    if (x >= 0 && y >= 0 && x + shape.width <= width_ && y + shape.height <= height_) {
+        for (int j = 0; j < shape.height; ++j) { // wholly inside: no clipping per row
+            const Span s = shape.rows[static_cast<std::size_t>(j)];
+            QRgb* r = row(y + j) + x;
+            std::fill(r + s.left, r + s.right, colour);
+        }
+        return;
+    }
     for (int j = 0; j < shape.height; ++j) {
         const Span s = shape.rows[static_cast<std::size_t>(j)];
         fillSpan(y + j, x + s.left, x + s.right, colour);

@@ -14,9 +14,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace lunawa {
 
@@ -47,7 +50,13 @@ struct Span {
     const long long hh = h;
     const long long dy = 2LL * j + 1 - hh;
     const long long limit = ww * ww * hh * hh - dy * dy * ww * ww;
-    for (int i = 0; 2 * i + 1 <= w; ++i) {
+    int first = 0;
+    if (!std::is_constant_evaluated() && limit >= 0) {
+        // Start just left of the edge the square root gives; the exact test below settles it.
+        const double halfWidth = std::sqrt(static_cast<double>(limit)) / static_cast<double>(hh);
+        first = std::max(0, static_cast<int>((ww - halfWidth - 1) / 2) - 1);
+    }
+    for (int i = first; 2 * i + 1 <= w; ++i) {
         const long long dx = 2LL * i + 1 - ww;
         if (dx * dx * hh * hh <= limit) {
             return {i, w - i};

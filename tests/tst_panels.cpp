@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLine>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -151,7 +153,10 @@ private slots:
     void lineLeavesOutEndPixel_data();
     void lineLeavesOutEndPixel();
     void widePenCentredWithRoundEnds();
+    void widePenCoversPixelsWithinHalfWidth_data();
+    void widePenCoversPixelsWithinHalfWidth();
     void rectangleCoversBoxExclusive();
+    void ellipseRowsHoldPixelCentresInside();
     void ellipseSymmetricInBox_data();
     void ellipseSymmetricInBox();
     void dotStampMatchesEllipse();
@@ -318,6 +323,50 @@ void TestPanels::widePenCentredWithRoundEnds() {
     QCOMPARE(at(e, 7, 10), QColor(Qt::white));
 }
 
+void TestPanels::widePenCoversPixelsWithinHalfWidth_data() {
+    QTest::addColumn<QLine>("segment");
+    QTest::addColumn<int>("width");
+    const QLine segments[] = {{10, 10, 30, 10}, {30, 12, 8, 12}, {15, 5, 15, 33}, {20, 30, 20, 6},
+                              {5, 5, 30, 30},   {31, 4, 6, 29},  {8, 20, 33, 11}, {12, 33, 18, 3},
+                              {20, 20, 20, 20}, {3, 18, 36, 19}, {0, -3, 25, 12}};
+    for (const int width : {2, 3, 4, 5, 7}) {
+        for (const QLine& l : segments) {
+            QTest::addRow("(%d, %d)-(%d, %d) w %d", l.x1(), l.y1(), l.x2(), l.y2(), width)
+                << l << width;
+        }
+    }
+}
+
+// Exactly the pixels whose centres lie within width / 2 of the segment (for even widths the
+// segment runs half a pixel right and down, between pixel centres), clipped at the edges.
+void TestPanels::widePenCoversPixelsWithinHalfWidth() {
+    QFETCH(QLine, segment);
+    QFETCH(int, width);
+    Surface s(40, 40);
+    s.setPenWidth(width);
+    s.moveTo(segment.x1(), segment.y1());
+    s.lineTo(segment.x2(), segment.y2());
+    const double shift = width % 2 == 0 ? 0.5 : 0.0;
+    const double ax = segment.x1() + shift;
+    const double ay = segment.y1() + shift;
+    const double vx = segment.dx();
+    const double vy = segment.dy();
+    const double len2 = vx * vx + vy * vy;
+    PixelSet want;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const double t =
+                len2 > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / len2, 0.0, 1.0) : 0.0;
+            const double ex = x - ax - t * vx;
+            const double ey = y - ay - t * vy;
+            if (ex * ex + ey * ey <= width * width / 4.0 + 1e-9) {
+                want.insert({x, y});
+            }
+        }
+    }
+    QCOMPARE(pixelsOf(s, black), want);
+}
+
 void TestPanels::rectangleCoversBoxExclusive() {
     Surface s(12, 12);
     s.setPenColour(Qt::red);
@@ -330,6 +379,36 @@ void TestPanels::rectangleCoversBoxExclusive() {
             const QColor want = rim ? Qt::red : inBox ? Qt::blue : Qt::white;
             QVERIFY2(at(s, x, y) == want, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
+    }
+}
+
+// Row by row, an ellipse holds exactly the pixels whose centres lie inside it or on it, both when
+// worked out at compile time (the dot stamp) and at run time.
+void TestPanels::ellipseRowsHoldPixelCentresInside() {
+    for (int w = 1; w <= 60; ++w) {
+        for (int h = 1; h <= 60; h += (h < 12 ? 1 : 7)) {
+            for (int j = 0; j < h; ++j) {
+                int left = w;
+                int right = 0;
+                for (int i = 0; i < w; ++i) {
+                    const double dx = (i + 0.5 - w / 2.0) / (w / 2.0);
+                    const double dy = (j + 0.5 - h / 2.0) / (h / 2.0);
+                    if (dx * dx + dy * dy <= 1.0 + 1e-12) {
+                        left = std::min(left, i);
+                        right = std::max(right, i + 1);
+                    }
+                }
+                const Span row = ellipseRow(j, w, h);
+                QVERIFY2(left >= right ? row.left >= row.right
+                                       : row.left == left && row.right == right,
+                         qPrintable(QStringLiteral("%1 x %2 row %3").arg(w).arg(h).arg(j)));
+            }
+        }
+    }
+    constexpr Stamp dot = ellipseStamp(6, 5);
+    for (int j = 0; j < 5; ++j) {
+        QCOMPARE(dot.rows[std::size_t(j)].left, ellipseRow(j, 6, 5).left);
+        QCOMPARE(dot.rows[std::size_t(j)].right, ellipseRow(j, 6, 5).right);
     }
 }
 
