@@ -1,16 +1,16 @@
 #include "environment.hpp"
+#include "fonts.hpp"
+#include "tform1.hpp"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     if (!lunawa::checkDisplay(argc, argv)) {
         return 1;
     }
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Lunawa"));
-    window.setFixedSize(660, 565);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Lunawa"));
+    lunawa::registerFonts();
+    Tform1 form1;
     return QApplication::exec();
 }
