@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -156,8 +157,10 @@ void Surface::wideLine(QPoint from, QPoint to) {
     const double vx = to.x() - from.x();
     const double vy = to.y() - from.y();
     const double len2 = vx * vx + vy * vy;
-    const double len = std::sqrt(len2);
     const double r = penWidth_ / 2.0;
+    const double rLen = r * std::sqrt(len2);
+    const double invVx = vx != 0.0 ? 1.0 / vx : 0.0;
+    const double invVy = vy != 0.0 ? 1.0 / vy : 0.0;
     const int top = static_cast<int>(std::floor(std::min(ay, ay + vy) - r));
     const int bottom = static_cast<int>(std::ceil(std::max(ay, ay + vy) + r));
     for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
@@ -182,20 +185,20 @@ void Surface::wideLine(QPoint from, QPoint to) {
             // 0 <= vx x + vy dy <= len2.
             double bandLo = -std::numeric_limits<double>::infinity();
             double bandHi = -bandLo;
-            const auto clip = [&](double k, double a, double b) { // a <= k x <= b
+            const auto clip = [&](double k, double inverse, double a, double b) { // a <= k x <= b
                 if (k == 0.0) {
                     if (a > slack || b < -slack) {
                         bandHi = bandLo - 1.0;
                     }
                     return;
                 }
-                const double x1 = a / k;
-                const double x2 = b / k;
+                const double x1 = a * inverse;
+                const double x2 = b * inverse;
                 bandLo = std::max(bandLo, std::min(x1, x2) - slack);
                 bandHi = std::min(bandHi, std::max(x1, x2) + slack);
             };
-            clip(vy, vx * dy - r * len, vx * dy + r * len);
-            clip(vx, -vy * dy, len2 - vy * dy);
+            clip(vy, invVy, vx * dy - rLen, vx * dy + rLen);
+            clip(vx, invVx, -vy * dy, len2 - vy * dy);
             unite(bandLo, bandHi);
         }
         if (lo <= hi) {
@@ -371,16 +374,29 @@ void Surface::drawBlended(int x, int y, const Surface& bitmap, int alpha) {
     }
     const QRect area = QRect(x, y, bitmap.width(), bitmap.height()) & rect();
     const auto mix = [alpha](int s, int t) { return (s * alpha + t * (255 - alpha) + 127) / 255; };
+    const auto blendPixel = [&mix](QRgb s, QRgb& t) {
+        if (s != t) { // equal colours blend to themselves
+            t = qRgb(mix(qRed(s), qRed(t)), mix(qGreen(s), qGreen(t)), mix(qBlue(s), qBlue(t)));
+        }
+    };
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
         const QRgb* src = bitmap.row(ty - y) - x;
         QRgb* dst = row(ty);
-        for (int tx = area.left(); tx <= area.right(); ++tx) {
-            const QRgb s = src[tx];
-            const QRgb t = dst[tx];
-            if (s != t) { // equal colours blend to themselves
-                dst[tx] =
-                    qRgb(mix(qRed(s), qRed(t)), mix(qGreen(s), qGreen(t)), mix(qBlue(s), qBlue(t)));
+        int tx = area.left();
+        // Most of a picture usually matches what lies under it; skip such pixels four at a time.
+        for (; tx + 4 <= area.right() + 1; tx += 4) {
+            std::uint64_t s[2];
+            std::uint64_t t[2];
+            std::memcpy(s, src + tx, sizeof s);
+            std::memcpy(t, dst + tx, sizeof t);
+            if (((s[0] ^ t[0]) | (s[1] ^ t[1])) != 0) {
+                for (int k = tx; k < tx + 4; ++k) {
+                    blendPixel(src[k], dst[k]);
+                }
             }
+        }
+        for (; tx <= area.right(); ++tx) {
+            blendPixel(src[tx], dst[tx]);
         }
     }
 }

@@ -576,32 +576,40 @@ void TestPanels::blendFollowsFormula() {
     QFETCH(QColor, source);
     QFETCH(QColor, target);
     QFETCH(int, alpha);
-    Surface picture(3, 2);
+    // Seven pixels wide, so that runs of four and the tail both come into play; one pixel already
+    // has the target's colour.
+    Surface picture(7, 2);
     picture.setPenColour(source);
     picture.setBrushColour(source);
-    picture.rectangle(0, 0, 3, 2);
-    Surface panel(5, 4);
+    picture.rectangle(0, 0, 7, 2);
+    picture.setPenColour(target);
+    picture.moveTo(2, 0);
+    picture.lineTo(3, 0);
+    Surface panel(9, 4);
     panel.setPenColour(target);
     panel.setBrushColour(target);
-    panel.rectangle(0, 0, 5, 4);
+    panel.rectangle(0, 0, 9, 4);
     panel.drawBlended(1, 1, picture, alpha);
     const auto expect = [alpha](int s, int t) { return (s * alpha + t * (255.0 - alpha)) / 255.0; };
-    for (const QPoint p : {QPoint(1, 1), QPoint(3, 2)}) {
-        const QColor got = at(panel, p.x(), p.y());
-        QVERIFY(std::abs(got.red() - expect(source.red(), target.red())) <= 1.0);
-        QVERIFY(std::abs(got.green() - expect(source.green(), target.green())) <= 1.0);
-        QVERIFY(std::abs(got.blue() - expect(source.blue(), target.blue())) <= 1.0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const QColor got = at(panel, x, y);
+            if (!picture.rect().contains(x - 1, y - 1)) {
+                QCOMPARE(got, target); // outside the picture the panel is untouched
+                continue;
+            }
+            const QColor s = at(picture, x - 1, y - 1);
+            QVERIFY(std::abs(got.red() - expect(s.red(), target.red())) <= 1.0);
+            QVERIFY(std::abs(got.green() - expect(s.green(), target.green())) <= 1.0);
+            QVERIFY(std::abs(got.blue() - expect(s.blue(), target.blue())) <= 1.0);
+            if (alpha == 0 || s == target) {
+                QCOMPARE(got, target);
+            }
+            if (alpha == 255) {
+                QCOMPARE(got, s);
+            }
+        }
     }
-    if (alpha == 0) {
-        QCOMPARE(at(panel, 2, 2), target);
-    }
-    if (alpha == 255) {
-        QCOMPARE(at(panel, 2, 2), source);
-    }
-    // Outside the picture the panel is untouched.
-    QCOMPARE(at(panel, 0, 0), target);
-    QCOMPARE(at(panel, 4, 3), target);
-    QCOMPARE(at(panel, 2, 3), target);
 }
 
 void TestPanels::copiesAreClipped() {
