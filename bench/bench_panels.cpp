@@ -1,0 +1,157 @@
+// The three panel renderers against a floor: clearing a scene-sized picture and copying it once,
+// the least any redraw of the scene has to do. The scene is redrawn 25 times a second while the
+// electrons move, so it has 40 ms per frame for everything; the goals are under 10 ms with
+// 100,000 electrons and a small multiple of the floor with a few dozen.
+
+#include "fonts.hpp"
+#include "panels.hpp"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace lunawa;
+
+namespace {
+
+constexpr QRgb highlight = qRgb(48, 140, 198); // a selection colour as themes have it
+
+// n electrons as the list holds them: `live` spread over the tube between the plates, the rest
+// frozen beyond the anode or behind the cathode, waiting for the next sweep.
+std::vector<czastka> population(std::int64_t n, std::int64_t live) {
+    std::mt19937 engine(7);
+    std::uniform_real_distribution<double> along(-4.0, 104.0);
+    std::uniform_real_distribution<double> beyond(104.001, 400.0);
+    std::uniform_real_distribution<double> behind(-60.0, -4.001);
+    std::uniform_int_distribution<int> height(3, 26);
+    std::vector<czastka> list;
+    list.reserve(static_cast<std::size_t>(n));
+    for (std::int64_t i = 0; i < n; ++i) {
+        const bool isLive = i * live / n != (i + 1) * live / n; // `live` of n, evenly spread
+        const double x = isLive ? along(engine) : (i % 3 == 0 ? behind(engine) : beyond(engine));
+        list.push_back({x, static_cast<double>(height(engine)), 30.0, 1.0});
+    }
+    return list;
+}
+
+void BM_Floor(benchmark::State& state) {
+    QImage picture(sceneSize, QImage::Format_RGB32);
+    QImage shown(sceneSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        std::memcpy(shown.bits(), picture.constBits(),
+                    static_cast<std::size_t>(shown.sizeInBytes()));
+        benchmark::DoNotOptimize(shown.bits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+
+void runScene(benchmark::State& state, const std::vector<czastka>& electrons) {
+    TablicaBarw barwy;
+    barwy.barwy();
+    QImage panel(sceneSize, QImage::Format_RGB32); // kept between frames, as the window keeps it
+    for (auto _ : state) {
+        rysunek1(panel, {electrons, 10, -12, 450, electrodeDistance, &barwy});
+        benchmark::DoNotOptimize(panel.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["electrons"] = static_cast<double>(electrons.size());
+}
+
+// A realistic mix: all live while the list is short; near the threshold it holds several hundred
+// slow electrons; a long list is almost all frozen electrons left from a pause.
+void BM_Scene(benchmark::State& state) {
+    const std::int64_t n = state.range(0);
+    const std::int64_t live = n <= 50 ? n : n <= 1000 ? n * 3 / 5 : 500;
+    runScene(state, population(n, live));
+}
+BENCHMARK(BM_Scene)->Arg(0)->Arg(50)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The worst case: motion paused while emission runs, every electron waiting at the cathode and
+// so drawn.
+void BM_SceneAllAtCathode(benchmark::State& state) {
+    std::vector<czastka> waiting;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        waiting.push_back({0.0, 3.0 + static_cast<double>(i % 24), 30.0, 0.0});
+    }
+    runScene(state, waiting);
+}
+BENCHMARK(BM_SceneAllAtCathode)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_Characteristic(benchmark::State& state) {
+    QImage panel(characteristicSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rysunek2(panel, 5, 450, 0.0, highlight));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Characteristic)->Unit(benchmark::kMicrosecond);
+
+void BM_Energy(benchmark::State& state) {
+    QImage panel(energySize, QImage::Format_RGB32);
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    for (auto _ : state) {
+        rysunek3(panel, 450, highlight, polish);
+        benchmark::DoNotOptimize(panel.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Energy)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then every figure again as a multiple of the floor.
+class FloorReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                const double ns = run.GetAdjustedRealTime() * 1e9 /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+                times_.emplace_back(run.benchmark_name(), ns);
+            }
+        }
+    }
+
+    void printSummary() const {
+        double floor = 0.0;
+        for (const auto& [name, ns] : times_) {
+            if (name.rfind("BM_Floor", 0) == 0) {
+                floor = ns;
+            }
+        }
+        if (floor <= 0.0) {
+            return;
+        }
+        std::printf("\n%-32s %12s %10s\n", "against the floor", "time (us)", "x floor");
+        for (const auto& [name, ns] : times_) {
+            std::printf("%-32s %12.1f %10.1f\n", name.c_str(), ns / 1e3, ns / floor);
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts need a GUI application, not a display
+    QGuiApplication app(argc, argv);
+    registerFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}
