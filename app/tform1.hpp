@@ -4,13 +4,14 @@
 #include "spectrum.hpp"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <memory>
 
 class PanelView;
 class QAction;
 class QLabel;
 class QMenu;
-class QMessageBox;
 class QSlider;
 class QTimer;
 
@@ -27,6 +28,7 @@ public:
 
     [[nodiscard]] const lunawa::Symulacja& symulacja() const { return sym_; }
     [[nodiscard]] const lunawa::TablicaBarw& tablicaBarw() const { return barwy_; }
+    // The start-up hint while it is open, else null.
     [[nodiscard]] QMessageBox* hint() const { return hint_; }
 
 public slots:
@@ -69,5 +71,5 @@ private:
     QLabel* StaticText13 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
-    QMessageBox* hint_ = nullptr;
+    QPointer<QMessageBox> hint_; // deletes itself when closed
 };
