@@ -46,11 +46,12 @@ private:
 };
 
 void TestEnvironment::initTestCase() {
-    // Xvfb writes its display number to the given descriptor once it accepts clients.
+    // Xvfb writes its display number to the given descriptor once it accepts clients; without
+    // -noreset it resets whenever its last client leaves and refuses connections meanwhile.
     xvfb_.start(QStringLiteral("Xvfb"),
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("800x600x24")});
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                 QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("800x600x24")});
     QVERIFY2(xvfb_.waitForStarted(5000), "Xvfb is missing: run scripts/install-deps.sh");
     while (!xvfb_.canReadLine()) {
         QVERIFY2(xvfb_.waitForReadyRead(10000), "Xvfb did not report its display");
