@@ -78,6 +78,7 @@ BENCHMARK(BM_Scene)->Arg(0)->Arg(50)->Arg(1'000)->Arg(100'000)->Unit(benchmark::
 // so drawn.
 void BM_SceneAllAtCathode(benchmark::State& state) {
     std::vector<czastka> waiting;
+    waiting.reserve(static_cast<std::size_t>(state.range(0)));
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         waiting.push_back({0.0, 3.0 + static_cast<double>(i % 24), 30.0, 0.0});
     }

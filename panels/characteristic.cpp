@@ -59,12 +59,9 @@ void axes(Surface& s) {
 
 CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie,
                               const QColor& highlight) {
-    if (panel.size() != characteristicSize || panel.format() != QImage::Format_RGB32) {
-        panel = QImage(characteristicSize, QImage::Format_RGB32);
-    }
     // The panel is redrawn whole from its white frame on, so drawing on it directly replaces the
     // picture just as a fresh bitmap copied over it would.
-    Surface s(panel);
+    Surface s(panel, characteristicSize);
     axes(s);
 
     const double imax = saturationCurrent(pI);

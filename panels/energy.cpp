@@ -43,16 +43,13 @@ void axes(Surface& s, const QLocale& locale) {
 } // namespace
 
 void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) {
-    if (panel.size() != energySize || panel.format() != QImage::Format_RGB32) {
-        panel = QImage(energySize, QImage::Format_RGB32);
-    }
     // The present frequency on the line; below the threshold the dot sits on the f axis.
     const int xd = Round((frequency(lambda) - firstFrequency) * pxPerFrequency) + x0;
     const int n = Round((hc / lambda - workFunction) * 60 * 2); // 120 px per eV
     const int yd = n >= 0 ? y0 - n : y0;
 
     // Drawn straight onto the panel: it is repainted whole from its white frame on.
-    Surface s(panel);
+    Surface s(panel, energySize);
     axes(s, locale);
 
     // The law itself: nothing up to the threshold frequency of 5.18 10^14 Hz (x = 134), then

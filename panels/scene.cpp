@@ -128,9 +128,6 @@ void polarity(Surface& s, int pU, int L) {
 } // namespace
 
 void rysunek1(QImage& panel, const SceneInput& in) {
-    if (panel.size() != sceneSize || panel.format() != QImage::Format_RGB32) {
-        panel = QImage(sceneSize, QImage::Format_RGB32);
-    }
     TablicaBarw ownTable;
     const TablicaBarw* barwy = in.barwy;
     if (barwy == nullptr) {
@@ -138,7 +135,7 @@ void rysunek1(QImage& panel, const SceneInput& in) {
         barwy = &ownTable;
     }
     const int L = in.odleglosc;
-    Surface s(panel);
+    Surface s(panel, sceneSize);
 
     // Frame, clearing the panel.
     s.setPenColour(grey);

@@ -57,8 +57,11 @@ Surface::Surface(int width, int height)
     height_ = own_.height();
 }
 
-Surface::Surface(QImage& target) : image_(&target), font_(dialogFont()) {
-    if (!target.isNull() && target.format() != QImage::Format_RGB32) {
+Surface::Surface(QImage& target, QSize size) : image_(&target), font_(dialogFont()) {
+    if (size.isValid() && target.size() != size) {
+        target = QImage(size, QImage::Format_RGB32);
+        target.fill(white);
+    } else if (!target.isNull() && target.format() != QImage::Format_RGB32) {
         target.convertTo(QImage::Format_RGB32);
     }
     bits_ = reinterpret_cast<QRgb*>(target.bits()); // detaches a shared picture once, here

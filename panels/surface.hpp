@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -88,9 +89,9 @@ class Surface {
 public:
     // A new off-screen bitmap, all white.
     Surface(int width, int height);
-    // Draws on `target`, which the caller keeps between calls (converted to 32-bit RGB first if
-    // it is in another format).
-    explicit Surface(QImage& target);
+    // Draws on `target`, which the caller keeps between calls: converted to 32-bit RGB first if it
+    // is in another format, or replaced by a new white picture if `size` is given and differs.
+    explicit Surface(QImage& target, QSize size = {});
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

@@ -204,6 +204,7 @@ void TestPanels::initTestCase() {
                image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png"));
     };
     std::vector<czastka> flying;
+    flying.reserve(40);
     for (int i = 0; i < 40; ++i) {
         flying.push_back(electronAt(i * 2.6 - 1.0, 3 + (i * 7) % 24));
     }
