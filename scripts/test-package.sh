@@ -84,6 +84,10 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
     timeout --signal=TERM 5 "$root/usr/bin/lunawa" 2>"$err" >/dev/null || status=$?
 [ $status -eq 124 ] || { cat "$err" >&2; fail "lunawa ended by itself with status $status"; }
-[ ! -s "$err" ] || { cat "$err" >&2; fail "lunawa wrote to stderr"; }
+# The offscreen platform itself notes that it cannot pass a fixed size on to a window manager;
+# that line is Qt's, not the program's. Anything else is a fault.
+if grep -vxF 'This plugin does not support propagateSizeHints()' "$err" >&2; then
+    fail "lunawa wrote to stderr"
+fi
 echo "lunawa ran for 5 s and was stopped"
 echo "package: passed"
