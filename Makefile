@@ -4,12 +4,14 @@
 # make package: a Debian package of the hardened release build (build-release);
 # make test-package checks and starts it, make hardening checks the release program's flags.
 # make tidy: clang-tidy over our sources.
+# make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release).
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RELEASE := build-release
+E2E := build-e2e
 
 .PHONY: all deps configure build run test bench clean
-.PHONY: test-asan release package test-package hardening tidy
+.PHONY: test-asan release package test-package hardening tidy bench-e2e
 
 all: build
 
@@ -33,6 +35,13 @@ test: build
 bench: configure
 	cmake --build $(BUILD) --target benchmarks
 	scripts/run-bench.sh $(BUILD)
+
+$(E2E)/build.ninja: | deps
+	cmake -S . -B $(E2E) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+bench-e2e: deps $(E2E)/build.ninja
+	cmake --build $(E2E) -j2 --target lunawa lunawa_baseline
+	scripts/bench-e2e.py $(E2E)
 
 test-asan: deps
 	scripts/test-asan.sh build-asan

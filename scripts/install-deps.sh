@@ -9,7 +9,7 @@ packages=(
     libqt6svg6 qt6-qpa-plugins
     fonts-liberation fonts-wine fonts-dejavu-core
     libbenchmark-dev
-    xvfb xauth xdotool time
+    xvfb xauth xdotool time python3 python3-xlib
     desktop-file-utils appstream devscripts dpkg-dev file
     libxcb1-dev clang-tidy
 )

@@ -1,0 +1,67 @@
+// The floor of the end-to-end benchmark: the least a Qt Widgets program like ours can cost. One
+// window as large as the main window, menu bar included, holding a single 300 x 310 picture that
+// a 40 ms timer redraws, as the motion timer redraws the scene. Nothing else: no menu, no
+// sliders, no labels, no fonts of our own, no simulation, no hint at start-up.
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The main window's outer size on the benchmark's X server: the 660 x 565 client area and the
+// 16-pixel menu bar above it.
+constexpr QSize windowSize{660, 581};
+constexpr QSize pictureSize{300, 310};
+constexpr QPoint pictureAt{8, 24};
+constexpr int frameMs = 40;
+
+// A picture control like the main window's: an image kept between frames, painted opaque.
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget* parent) : QWidget(parent), image_(pictureSize, QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+        setFixedSize(pictureSize);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // One frame: the whole picture drawn anew, then repainted on screen.
+    void redraw() {
+        image_.fill(Qt::white);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect r = event->rect();
+        painter.drawImage(r.topLeft(), image_, r);
+    }
+
+private:
+    QImage image_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setObjectName(QStringLiteral("baseline"));
+    window.setWindowTitle(QStringLiteral("baseline"));
+    window.setFixedSize(windowSize);
+    Picture picture(&window);
+    picture.setObjectName(QStringLiteral("picture"));
+    picture.move(pictureAt);
+
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(frameMs);
+    QObject::connect(&timer, &QTimer::timeout, &picture, &Picture::redraw);
+    window.show();
+    timer.start();
+    return QApplication::exec();
+}
