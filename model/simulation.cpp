@@ -53,6 +53,14 @@ void Symulacja::sweep() {
     }
     std::erase_if(czastki_, isFrozen);
     frozen_ = 0;
+    // Once a long list, such as the backlog of a long pause, is nearly all gone, the rest moves
+    // to a block of its own size and the big one goes back to the system. Waiting for a
+    // sixteenth keeps the copy small; growing by doubling from there keeps appends cheap. Lists
+    // of normal use, a few hundred electrons at most, keep their room.
+    constexpr std::size_t keptRoom = 4096;
+    if (czastki_.capacity() > keptRoom && czastki_.size() < czastki_.capacity() / 16) {
+        czastki_.shrink_to_fit();
+    }
 }
 
 int Symulacja::emisja(int lambda, int pI, RandomSource& random) {

@@ -44,6 +44,8 @@ public:
 
     [[nodiscard]] std::span<const czastka> czastki() const { return czastki_; }
     [[nodiscard]] std::size_t frozenCount() const { return frozen_; }
+    // Electrons the list has room for without growing.
+    [[nodiscard]] std::size_t capacity() const { return czastki_.capacity(); }
 
     // Appends an electron at (nowyx, nowyy) with speed nowyvx and t = 0.
     void elektron();
@@ -53,7 +55,8 @@ public:
     // x = a t^2 / 2 + vx t, recomputed from the closed form so a new voltage bends the whole path.
     void ruch(int pU);
     // Removes every frozen electron in one pass, keeping the order of the survivors. Costs
-    // nothing when no electron has left the window since the last sweep.
+    // nothing when no electron has left the window since the last sweep. Gives back the room of
+    // a long list once most of it is gone, such as the backlog of a long pause.
     void sweep();
     // The emission tick: re-seed, sweep, append one electron at the cathode with a random height
     // and a speed drawn from the maximal kinetic energy. Returns the next interval in ms.
