@@ -4,7 +4,11 @@
 #include "surface.hpp"
 
 #include <QLine>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace lunawa {
 
@@ -27,9 +31,42 @@ QRect box(int x1, int y1, int x2, int y2) {
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
+// The corners of a dot along one axis, Round(v - 2) and Round(v + 2), kept for the last value
+// that fell into each of 1024 slots. A long pause leaves hundreds of thousands of electrons but
+// only a few dozen distinct positions: they were all emitted at rest and move together from the
+// resume, so the electrons of one speed share x, and y takes 24 values.
+class DotCorners {
+public:
+    std::pair<int, int> operator()(double v) {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        Slot& s = slots_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits)];
+        if (!s.used || s.bits != bits) {
+            s = {bits, true, Round(v - 2), Round(v + 2)};
+        }
+        return {s.low, s.high};
+    }
+
+private:
+    static constexpr int slotBits = 10;
+    struct Slot {
+        std::uint64_t bits = 0;
+        bool used = false;
+        int low = 0;
+        int high = 0;
+    };
+    std::array<Slot, std::size_t{1} << slotBits> slots_{};
+};
+
 void electrons(Surface& strip, std::span<const czastka> czastki) {
     strip.setPenColour(blue);
     strip.setBrushColour(blue);
+    DotCorners across;
+    DotCorners down;
+    // Electrons that share a dot are stamped once. A dot's top-left corner lies between -4 and
+    // the strip's size.
+    constexpr int dotColumns = stripWidth + 5;
+    constexpr int dotRows = stripHeight + 5;
+    std::array<bool, static_cast<std::size_t>(dotColumns * dotRows)> stamped{};
     for (const czastka& e : czastki) {
         // A dot shows only if its box reaches into the strip, which needs -1.5 < x < 101.5 and
         // -1.5 < y < 31.5. This drops the frozen electrons, usually nearly the whole list,
@@ -40,12 +77,14 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
         if (!nearStrip) {
             continue;
         }
-        const int x1 = Round(e.x - 2);
-        const int y1 = Round(e.y - 2);
-        const int x2 = Round(e.x + 2);
-        const int y2 = Round(e.y + 2);
+        const auto [x1, x2] = across(e.x);
+        const auto [y1, y2] = down(e.y);
         if (x2 - x1 == electronDot.width && y2 - y1 == electronDot.height) {
-            strip.stamp(electronDot, x1, y1, blue);
+            bool& done = stamped[static_cast<std::size_t>((y1 + 4) * dotColumns + x1 + 4)];
+            if (!done) {
+                done = true;
+                strip.stamp(electronDot, x1, y1, blue);
+            }
         } else {
             strip.ellipse(x1, y1, x2, y2);
         }
