@@ -1,0 +1,203 @@
+// A day with motion paused and emission on at full intensity, then the resume: what the backlog
+// of electrons costs in memory, and how long the frames (motion step and scene) and the emission
+// ticks with their sweeps take while it drains. Each frame has 40 ms, the motion timer's interval.
+
+#include "fonts.hpp"
+#include "panels.hpp"
+#include "simulation.hpp"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
+
+using namespace lunawa;
+
+namespace {
+
+constexpr int ticksPerDay = 864'000; // 24 h at one emission tick every 100 ms on average
+constexpr int pI = 10;
+constexpr int pU = 0;
+constexpr int lambda = 450;
+
+// Resident set of this process in bytes.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Wall-clock and processor time of this thread in ms. The processor time shows what a frame
+// costs when other programs share the machine and stretch the wall-clock time.
+struct Clock {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+
+    static Clock now() {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+        return {std::chrono::duration<double, std::milli>(wall).count(),
+                static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6};
+    }
+    static Clock since(const Clock& start) {
+        const Clock end = now();
+        return {end.wallMs - start.wallMs, end.cpuMs - start.cpuMs};
+    }
+    void keepWorst(const Clock& c) {
+        wallMs = std::max(wallMs, c.wallMs);
+        cpuMs = std::max(cpuMs, c.cpuMs);
+    }
+};
+
+// The figures printed at the end.
+struct Summary {
+    double bytesPerElectron = 0.0;
+    double residentPerElectron = 0.0;
+    Clock firstStep;  // motion step of the first frame after the resume
+    Clock firstScene; // its scene
+    Clock worstFrame;
+    Clock worstTick;
+    int frames = 0;
+    double drainedAfterS = 0.0;
+    std::size_t sizeAfter = 0;
+    std::size_t capacityAfter = 0;
+};
+
+// The model after a day of emission ticks with motion paused, and the time to its next tick.
+struct Backlog {
+    Symulacja s;
+    SeededRandom random{1};
+    int nextEmission = 0;
+
+    Backlog() {
+        for (int i = 0; i < ticksPerDay; ++i) {
+            nextEmission = s.emisja(lambda, pI, random);
+        }
+    }
+};
+
+// The day itself: every tick sweeps a list with nothing frozen and appends one electron.
+void dayLongPause(benchmark::State& state, Summary& summary) {
+    for (auto _ : state) {
+        const double residentBefore = residentBytes();
+        const Backlog day;
+        const auto n = static_cast<double>(day.s.czastki().size());
+        summary.bytesPerElectron = static_cast<double>(day.s.capacity() * sizeof(czastka)) / n;
+        summary.residentPerElectron = (residentBytes() - residentBefore) / n;
+    }
+    state.counters["bytes/electron"] = summary.bytesPerElectron;
+    state.counters["resident/electron"] = summary.residentPerElectron;
+    state.counters["tick"] = benchmark::Counter(
+        ticksPerDay, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The resume on the timers' schedule: a frame every 40 ms, an emission tick after each interval
+// the previous tick chose, until every electron of the backlog has left and been swept. Each
+// iteration times one whole drain; frames and ticks are also timed one by one.
+void resume(benchmark::State& state, Summary& summary) {
+    TablicaBarw barwy;
+    barwy.barwy();
+    QImage scene(sceneSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Backlog day;
+        Symulacja& s = day.s;
+        state.ResumeTiming();
+
+        // The backlog stays in front of the electrons emitted after the resume.
+        std::size_t backlog = s.czastki().size();
+        int nowMs = 0;
+        int nextFrame = motionIntervalMs;
+        int frames = 0;
+        Clock worstFrame;
+        Clock worstTick;
+        while (backlog > 0) {
+            if (nextFrame <= day.nextEmission) {
+                nowMs = nextFrame;
+                nextFrame += motionIntervalMs;
+                const Clock start = Clock::now();
+                s.ruch(pU);
+                const Clock afterStep = Clock::now();
+                const Clock step = Clock::since(start);
+                rysunek1(scene, {s.czastki(), pI, pU, lambda, s.odleglosc, &barwy});
+                benchmark::DoNotOptimize(scene.constBits());
+                if (frames++ == 0) {
+                    summary.firstStep = step;
+                    summary.firstScene = Clock::since(afterStep);
+                }
+                worstFrame.keepWorst(Clock::since(start));
+                continue;
+            }
+            nowMs = day.nextEmission;
+            state.PauseTiming();
+            const auto front = s.czastki().first(backlog);
+            backlog -=
+                static_cast<std::size_t>(std::count_if(front.begin(), front.end(), isFrozen));
+            state.ResumeTiming();
+            const Clock start = Clock::now();
+            day.nextEmission = nowMs + s.emisja(lambda, pI, day.random);
+            worstTick.keepWorst(Clock::since(start));
+        }
+        summary.frames = frames;
+        summary.worstFrame = worstFrame;
+        summary.worstTick = worstTick;
+        summary.drainedAfterS = nowMs / 1000.0;
+        summary.sizeAfter = s.czastki().size();
+        summary.capacityAfter = s.capacity();
+    }
+    state.counters["frames"] = summary.frames;
+    state.counters["worst frame ms"] = summary.worstFrame.wallMs;
+    state.counters["worst tick ms"] = summary.worstTick.wallMs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts need a GUI application, not a display
+    QGuiApplication app(argc, argv);
+    registerFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Summary summary;
+    benchmark::RegisterBenchmark("BM_DayLongPause", dayLongPause, std::ref(summary))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ResumeUntilSwept", resume, std::ref(summary))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nA day of emission at full intensity with motion paused (%d ticks), then the "
+                "resume:\n",
+                ticksPerDay);
+    std::printf("  memory per electron:  %.1f bytes of list capacity, %.1f bytes resident\n",
+                summary.bytesPerElectron, summary.residentPerElectron);
+    std::printf("  first frame:          %.2f ms motion step + %.2f ms scene (%.2f + %.2f ms "
+                "processor time)\n",
+                summary.firstStep.wallMs, summary.firstScene.wallMs, summary.firstStep.cpuMs,
+                summary.firstScene.cpuMs);
+    std::printf("  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
+                summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs,
+                summary.frames);
+    std::printf("  worst emission tick:  %.2f ms (%.2f ms processor time), sweep included\n",
+                summary.worstTick.wallMs, summary.worstTick.cpuMs);
+    std::printf("  backlog swept after:  %.1f s; then %zu electrons in room for %zu\n",
+                summary.drainedAfterS, summary.sizeAfter, summary.capacityAfter);
+    // Judged on processor time, which other programs on the machine do not stretch.
+    if (summary.worstFrame.cpuMs >= motionIntervalMs) {
+        std::printf("  a frame took longer than the motion interval\n");
+        return 1;
+    }
+    return 0;
+}
