@@ -12,7 +12,7 @@ inline constexpr QLatin1StringView widmo{":/pictures/widmo.png"};
 // The decorative strip down the left edge of the dialogs, 54 x 285.
 inline constexpr QLatin1StringView pasek{":/pictures/pasek.png"};
 
-// The window icon with all its rendered sizes (32, 48, 64, 128 and 256 pixels).
+// The window icon in the sizes a window shows: 32, 48 and 64 pixels.
 [[nodiscard]] QIcon windowIcon();
 
 } // namespace lunawa::pictures

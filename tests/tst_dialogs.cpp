@@ -490,7 +490,8 @@ void TestDialogs::pictures() {
     QVERIFY2(!picture.isNull(), qPrintable(path));
     QCOMPARE(picture.size(), size);
     if (path.contains(QLatin1String("icon"))) {
-        QVERIFY(pictures::windowIcon().availableSizes().contains(size));
+        // The window takes the small sizes only; the large ones are for the icon theme.
+        QCOMPARE(pictures::windowIcon().availableSizes().contains(size), size.width() <= 64);
     }
 }
 
