@@ -80,7 +80,8 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
         const auto [x1, x2] = across(e.x);
         const auto [y1, y2] = down(e.y);
         if (x2 - x1 == electronDot.width && y2 - y1 == electronDot.height) {
-            bool& done = stamped[static_cast<std::size_t>((y1 + 4) * dotColumns + x1 + 4)];
+            const int dot = (y1 + 4) * dotColumns + x1 + 4;
+            bool& done = stamped[static_cast<std::size_t>(dot)];
             if (!done) {
                 done = true;
                 strip.stamp(electronDot, x1, y1, blue);
