@@ -24,6 +24,7 @@ constexpr int ticksPerDay = 864'000; // 24 h at one emission tick every 100 ms o
 constexpr int pI = 10;
 constexpr int pU = 0;
 constexpr int lambda = 450;
+constexpr int framesPerSecond = 1000 / motionIntervalMs;
 
 // Resident set of this process in bytes.
 double residentBytes() {
@@ -61,8 +62,10 @@ struct Clock {
 struct Summary {
     double bytesPerElectron = 0.0;
     double residentPerElectron = 0.0;
-    Clock firstStep;  // motion step of the first frame after the resume
-    Clock firstScene; // its scene
+    Clock firstStep;   // motion step of the first frame after the resume
+    Clock firstScene;  // its scene
+    Clock firstSecond; // mean frame of the first 25
+    Clock firstSweep;  // the first emission tick that removes electrons
     Clock worstFrame;
     Clock worstTick;
     int frames = 0;
@@ -117,6 +120,9 @@ void resume(benchmark::State& state, Summary& summary) {
         int nowMs = 0;
         int nextFrame = motionIntervalMs;
         int frames = 0;
+        Clock firstSecond;
+        Clock firstSweep;
+        bool swept = false;
         Clock worstFrame;
         Clock worstTick;
         while (backlog > 0) {
@@ -129,11 +135,16 @@ void resume(benchmark::State& state, Summary& summary) {
                 const Clock step = Clock::since(start);
                 rysunek1(scene, {s.czastki(), pI, pU, lambda, s.odleglosc, &barwy});
                 benchmark::DoNotOptimize(scene.constBits());
-                if (frames++ == 0) {
+                if (frames == 0) {
                     summary.firstStep = step;
                     summary.firstScene = Clock::since(afterStep);
                 }
-                worstFrame.keepWorst(Clock::since(start));
+                const Clock frame = Clock::since(start);
+                if (frames++ < framesPerSecond) {
+                    firstSecond.wallMs += frame.wallMs / framesPerSecond;
+                    firstSecond.cpuMs += frame.cpuMs / framesPerSecond;
+                }
+                worstFrame.keepWorst(frame);
                 continue;
             }
             nowMs = day.nextEmission;
@@ -142,11 +153,19 @@ void resume(benchmark::State& state, Summary& summary) {
             backlog -=
                 static_cast<std::size_t>(std::count_if(front.begin(), front.end(), isFrozen));
             state.ResumeTiming();
+            const bool removes = s.frozenCount() > 0;
             const Clock start = Clock::now();
             day.nextEmission = nowMs + s.emisja(lambda, pI, day.random);
-            worstTick.keepWorst(Clock::since(start));
+            const Clock tick = Clock::since(start);
+            if (removes && !swept) {
+                firstSweep = tick;
+                swept = true;
+            }
+            worstTick.keepWorst(tick);
         }
         summary.frames = frames;
+        summary.firstSecond = firstSecond;
+        summary.firstSweep = firstSweep;
         summary.worstFrame = worstFrame;
         summary.worstTick = worstTick;
         summary.drainedAfterS = nowMs / 1000.0;
@@ -187,6 +206,11 @@ int main(int argc, char** argv) {
                 "processor time)\n",
                 summary.firstStep.wallMs, summary.firstScene.wallMs, summary.firstStep.cpuMs,
                 summary.firstScene.cpuMs);
+    std::printf("  first second:         %.2f ms a frame (%.2f ms processor time)\n",
+                summary.firstSecond.wallMs, summary.firstSecond.cpuMs);
+    std::printf("  first sweep:          %.2f ms (%.2f ms processor time), the first emission "
+                "tick that removes electrons\n",
+                summary.firstSweep.wallMs, summary.firstSweep.cpuMs);
     std::printf("  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
                 summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs,
                 summary.frames);
