@@ -234,9 +234,12 @@ int Tform1::lambda() const {
     return suwaklambda->value();
 }
 
+SceneInput Tform1::sceneInput() const {
+    return {sym_.czastki(), pI(), pU(), lambda(), sym_.odleglosc, &barwy_};
+}
+
 void Tform1::rysunek1() {
-    lunawa::rysunek1(rys1->image(),
-                     {sym_.czastki(), pI(), pU(), lambda(), sym_.odleglosc, &barwy_});
+    lunawa::rysunek1(rys1->image(), sceneInput());
     rys1->update();
 }
 
@@ -259,7 +262,9 @@ void Tform1::rysunek3() {
 
 void Tform1::Timer1Timer() {
     sym_.ruch(pU());
-    rysunek1();
+    // From one tick to the next only the electrons and the lamp change; the circuit stays drawn
+    // until a slider redraws the whole scene, and only the changed part goes to the screen.
+    rys1->update(rysunek1Motion(rys1->image(), sceneInput()));
 }
 
 void Tform1::Timer2Timer() {

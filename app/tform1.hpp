@@ -14,6 +14,9 @@ class QLabel;
 class QMenu;
 class QSlider;
 class QTimer;
+namespace lunawa {
+struct SceneInput;
+} // namespace lunawa
 
 // The main window: the three panels, the sliders with their labels, the two timers that drive
 // the electrons, and the menu.
@@ -47,6 +50,7 @@ private:
     void buildControls();
     void buildMenu();
     void inicjalizacja();
+    [[nodiscard]] lunawa::SceneInput sceneInput() const;
     void rysunek1();
     void rysunek2();
     void rysunek3();

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLocale>
+#include <QRect>
 #include <QSize>
 
 #include <span>
@@ -31,6 +32,11 @@ struct SceneInput {
 // The photocell scene: tube, electrons, lamp and beam, circuit and polarity. `panel` is the
 // 300 x 310 picture kept between calls; every call repaints all of it.
 void rysunek1(QImage& panel, const SceneInput& in);
+
+// One frame of the animation: redraws only the electrons and the lamp with its beam, and what
+// lies over them, leaving the same pixels as rysunek1. `panel` must hold the last picture drawn
+// by either for the same pU and odleglosc. Returns the part of the panel that may have changed.
+QRect rysunek1Motion(QImage& panel, const SceneInput& in);
 
 struct CharacteristicResult {
     double uhamowania;  // recomputed from lambda

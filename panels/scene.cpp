@@ -121,11 +121,29 @@ void text(Surface& s, int points, int x, int y, const char* t) {
     s.textOut(x, y, QString::fromLatin1(t));
 }
 
-// The source's plates and the electrodes in the colours of their poles: red positive, blue
-// negative, grey without voltage.
+// The colours of the poles, left and right: red positive, blue negative, grey without voltage.
+std::pair<QRgb, QRgb> poles(int pU) {
+    return {pU == 0 ? grey : pU < 0 ? red : blue, pU == 0 ? grey : pU < 0 ? blue : red};
+}
+
+// The cathode and the anode, 3 px wide, in the colours of their poles.
+void electrodes(Surface& s, int pU, int L) {
+    const auto [left, right] = poles(pU);
+    const auto electrode = [&s](int x, QRgb c) {
+        s.setPenColour(c);
+        s.setPenWidth(3);
+        s.moveTo(x, 80);
+        s.lineTo(x, 110);
+    };
+    electrode(cathodeX, left);
+    electrode(cathodeX + L, right);
+    s.setPenColour(black);
+    s.setPenWidth(1);
+}
+
+// The source's plates and the electrodes in the colours of their poles, with their signs.
 void polarity(Surface& s, int pU, int L) {
-    const QRgb left = pU == 0 ? grey : pU < 0 ? red : blue;
-    const QRgb right = pU == 0 ? grey : pU < 0 ? blue : red;
+    const auto [left, right] = poles(pU);
     const auto plate = [&s](int x, QRgb c) {
         s.setPenColour(c);
         s.setBrushColour(c);
@@ -142,16 +160,7 @@ void polarity(Surface& s, int pU, int L) {
         text(s, 12, 115, 288, "-");
         text(s, 10, 160, 290, "+");
     }
-    const auto electrode = [&s](int x, QRgb c) {
-        s.setPenColour(c);
-        s.setPenWidth(3);
-        s.moveTo(x, 80);
-        s.lineTo(x, 110);
-    };
-    electrode(cathodeX, left);
-    electrode(cathodeX + L, right);
-    s.setPenColour(black);
-    s.setPenWidth(1);
+    electrodes(s, pU, L);
     s.setBrushColour(white);
     if (pU == 0) {
         s.textOut(57, 122, QStringLiteral("K")); // in the size the voltmeter's label left
@@ -165,15 +174,47 @@ void polarity(Surface& s, int pU, int L) {
     }
 }
 
-} // namespace
-
-void rysunek1(QImage& panel, const SceneInput& in) {
+// The strip with the electrons and over it the lamp with its beam, fading in with the intensity:
+// all that moves from one frame to the next, inside the lamp picture's box.
+void lampAndElectrons(Surface& s, const SceneInput& in) {
     TablicaBarw ownTable;
     const TablicaBarw* barwy = in.barwy;
     if (barwy == nullptr) {
         ownTable.barwy();
         barwy = &ownTable;
     }
+    Surface strip(stripWidth, stripHeight);
+    electrons(strip, in.czastki);
+
+    Surface picture(lampWidth, lampHeight);
+    picture.copyRect(box(0, 60, 100, 90), strip, box(0, 0, 100, 30));
+    lamp(picture, toQRgb(barwy->colour(in.lambda)));
+
+    // The strip goes down opaque; the lamp picture fades in with the intensity. Its copy of the
+    // strip lands on the strip itself, so the electrons keep their colour except where the beam
+    // lies over them.
+    s.draw(cathodeX, stripTop, strip);
+    s.drawBlended(cathodeX, lampTop, picture, beamOpacity(in.pI));
+}
+
+// The tube: two half circles of radius 25 joined by the top and bottom lines.
+void tube(Surface& s, int L) {
+    s.setPenColour(black);
+    s.setPenWidth(1);
+    s.arc(40, 70, 90, 120, 65, 70, 65, 120);
+    polyline(s, {{65, 70}, {65 + L, 70}});
+    polyline(s, {{65, 120}, {65 + L, 120}});
+    s.arc(40 + L, 70, 90 + L, 120, 65 + L, 120, 65 + L, 70);
+}
+
+// The wire from the anode to the milliammeter.
+void anodeWire(Surface& s, int L) {
+    polyline(s, {{65 + L, 95}, {110 + L, 95}});
+}
+
+} // namespace
+
+void rysunek1(QImage& panel, const SceneInput& in) {
     const int L = in.odleglosc;
     Surface s(panel, sceneSize);
 
@@ -181,28 +222,8 @@ void rysunek1(QImage& panel, const SceneInput& in) {
     s.setPenColour(grey);
     s.rectangle(0, 0, sceneSize.width(), sceneSize.height());
 
-    {
-        Surface strip(stripWidth, stripHeight);
-        electrons(strip, in.czastki);
-
-        Surface picture(lampWidth, lampHeight);
-        picture.copyRect(box(0, 60, 100, 90), strip, box(0, 0, 100, 30));
-        lamp(picture, toQRgb(barwy->colour(in.lambda)));
-
-        // The strip goes down opaque; the lamp picture fades in with the intensity. Its copy of
-        // the strip lands on the strip itself, so the electrons keep their colour except where
-        // the beam lies over them.
-        s.draw(cathodeX, stripTop, strip);
-        s.drawBlended(cathodeX, lampTop, picture, beamOpacity(in.pI));
-    }
-
-    // The tube: two half circles of radius 25 joined by the top and bottom lines.
-    s.setPenColour(black);
-    s.setPenWidth(1);
-    s.arc(40, 70, 90, 120, 65, 70, 65, 120);
-    polyline(s, {{65, 70}, {65 + L, 70}});
-    polyline(s, {{65, 120}, {65 + L, 120}});
-    s.arc(40 + L, 70, 90 + L, 120, 65 + L, 120, 65 + L, 70);
+    lampAndElectrons(s, in);
+    tube(s, L);
 
     // The fixed circuit: cathode to potentiometer, potentiometer, source, voltmeter.
     s.setBrushColour(white);
@@ -217,7 +238,7 @@ void rysunek1(QImage& panel, const SceneInput& in) {
     polarity(s, in.pU, L);
 
     // Milliammeter and the return wire to the source's right plate.
-    polyline(s, {{65 + L, 95}, {110 + L, 95}});
+    anodeWire(s, L);
     s.ellipse(110 + L, 80, 140 + L, 110);
     text(s, 10, 115 + L, 86, "mA");
     polyline(s, {{140 + L, 95}, {170 + L, 95}, {170 + L, 285}, {154, 285}});
@@ -227,6 +248,26 @@ void rysunek1(QImage& panel, const SceneInput& in) {
     polyline(s, {{170 + L, 190}, {100 + d, 190}, {100 + d, 225}});
     polyline(s, {{100 + d, 225}, {105 + d, 212}});
     polyline(s, {{100 + d, 225}, {95 + d, 212}});
+}
+
+QRect rysunek1Motion(QImage& panel, const SceneInput& in) {
+    if (in.odleglosc != electrodeDistance) {
+        rysunek1(panel, in);
+        return {QPoint(0, 0), sceneSize};
+    }
+    const QRect moving = box(cathodeX, lampTop, cathodeX + lampWidth, lampTop + lampHeight);
+    Surface s(panel, sceneSize);
+    // Under the lamp lies what the frame left there, white.
+    s.setPenColour(white);
+    s.rectangle(moving.left(), moving.top(), moving.right() + 1, moving.bottom() + 1);
+    lampAndElectrons(s, in);
+    // Then, in the order of the whole drawing, everything it puts over the lamp's box: the tube,
+    // the electrodes (over the end of the cathode's wire), and the anode's wire over the anode's
+    // edge. Their parts outside the box come out as they already are.
+    tube(s, electrodeDistance);
+    electrodes(s, in.pU, electrodeDistance);
+    anodeWire(s, electrodeDistance);
+    return moving;
 }
 
 } // namespace lunawa

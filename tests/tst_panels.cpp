@@ -176,6 +176,8 @@ private slots:
     void sceneElectronsBehindPlates();
     void sceneDotsAreEllipses();
     void sceneRepaintsWholePanel();
+    void sceneMotionFrameMatchesWholeDrawing_data();
+    void sceneMotionFrameMatchesWholeDrawing();
 
     // The current-voltage characteristic.
     void characteristicOperatingPoint_data();
@@ -792,6 +794,51 @@ void TestPanels::sceneRepaintsWholePanel() {
     QImage own;
     rysunek1(own, {some, 6, 0, 560, electrodeDistance, nullptr});
     QCOMPARE(own, scene(6, 0, 560, some));
+}
+
+// A frame of the animation redraws only what moves, over the last picture of the same voltage
+// whatever its light and electrons, yet leaves the panel as the whole drawing would; every pixel
+// that differs from the last picture lies inside the rectangle it returns.
+void TestPanels::sceneMotionFrameMatchesWholeDrawing_data() {
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("odleglosc");
+    QTest::addColumn<QRect>("changed");
+    const QRect lampBox(65, 20, 100, 90);
+    const QRect whole(QPoint(0, 0), sceneSize);
+    QTest::newRow("light off, no voltage") << 0 << 0 << 450 << 100 << lampBox;
+    QTest::newRow("full light, retarding") << 10 << -40 << 450 << 100 << lampBox;
+    QTest::newRow("half light, accelerating") << 5 << 40 << 520 << 100 << lampBox;
+    QTest::newRow("grey beam under 380 nm") << 7 << -13 << 350 << 100 << lampBox;
+    QTest::newRow("red light, small voltage") << 3 << 1 << 700 << 100 << lampBox;
+    QTest::newRow("shorter tube: all redrawn") << 10 << 20 << 450 << 80 << whole;
+}
+
+void TestPanels::sceneMotionFrameMatchesWholeDrawing() {
+    QFETCH(int, pI);
+    QFETCH(int, pU);
+    QFETCH(int, lambda);
+    QFETCH(int, odleglosc);
+    QFETCH(QRect, changed);
+    // Dots under the electrodes and half out of the strip, before and after a step.
+    const std::vector<czastka> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
+                                         electronAt(99.5, 28.0)};
+    const std::vector<czastka> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
+                                        electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
+    QImage last;
+    rysunek1(last, {before, 10, pU, 600, odleglosc, &barwy_});
+    QImage panel = last;
+    QCOMPARE(rysunek1Motion(panel, {after, pI, pU, lambda, odleglosc, &barwy_}), changed);
+    QImage whole;
+    rysunek1(whole, {after, pI, pU, lambda, odleglosc, &barwy_});
+    QCOMPARE(panel, whole);
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            QVERIFY2(changed.contains(x, y) || panel.pixel(x, y) == last.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestPanels::characteristicOperatingPoint_data() {
