@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -240,14 +241,17 @@ void TestMainWindow::timerTransitions() {
 void TestMainWindow::enablingRunningTimerKeepsCountdown() {
     Window w;
     w.step(QStringLiteral("I5"));
-    const int emissionId = w.timer("Timer2")->timerId();
-    const int motionId = w.timer("Timer1")->timerId();
+    // No events are processed while sleeping, so neither timer fires; their countdowns run on.
+    QThread::msleep(60);
     w.step(QStringLiteral("L500"));
     w.step(QStringLiteral("I6"));
     w.step(QStringLiteral("K"));
-    // A restarted QTimer gets a new id; a running one that was left alone keeps its own.
-    QCOMPARE(w.timer("Timer2")->timerId(), emissionId);
-    QCOMPARE(w.timer("Timer1")->timerId(), motionId);
+    // A restart would have put the countdowns back to 100 and 40 ms.
+    QVERIFY(w.emission() && w.motion());
+    QVERIFY2(w.timer("Timer2")->remainingTime() <= 45,
+             qPrintable(QString::number(w.timer("Timer2")->remainingTime())));
+    QVERIFY2(w.timer("Timer1")->remainingTime() <= 5,
+             qPrintable(QString::number(w.timer("Timer1")->remainingTime())));
 }
 
 void TestMainWindow::emissionTickAddsOneElectron() {
