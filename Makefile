@@ -4,7 +4,8 @@
 # make package: a Debian package of the hardened release build (build-release);
 # make test-package checks and starts it, make hardening checks the release program's flags.
 # make tidy: clang-tidy over our sources.
-# make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release).
+# make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release);
+# BENCH_E2E_FLAGS=--text-floor adds the bare window with one label.
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RELEASE := build-release
@@ -41,7 +42,7 @@ $(E2E)/build.ninja: | deps
 
 bench-e2e: deps $(E2E)/build.ninja
 	cmake --build $(E2E) -j2 --target lunawa lunawa_baseline
-	scripts/bench-e2e.py $(E2E)
+	scripts/bench-e2e.py $(E2E) $(BENCH_E2E_FLAGS)
 
 test-asan: deps
 	scripts/test-asan.sh build-asan

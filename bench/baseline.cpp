@@ -2,9 +2,13 @@
 // window as large as the main window, menu bar included, holding a single 300 x 310 picture that
 // a 40 ms timer redraws, as the motion timer redraws the scene. Nothing else: no menu, no
 // sliders, no labels, no fonts of our own, no simulation, no hint at start-up.
+//
+// With --label it also shows one line of text in the default font: the least a program that
+// shows any text costs, for telling what text itself adds from what our window adds.
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -56,6 +60,11 @@ int main(int argc, char* argv[]) {
     Picture picture(&window);
     picture.setObjectName(QStringLiteral("picture"));
     picture.move(pictureAt);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--label"))) {
+        auto* label = new QLabel(QStringLiteral("Natężenie światła = 0 %"), &window);
+        label->setObjectName(QStringLiteral("label"));
+        label->move(18, 370);
+    }
 
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);

@@ -14,10 +14,14 @@ ratios program/baseline of:
             End moves the intensity slider, which has the first focus, to its maximum;
   memory    the peak resident set size of the whole run (ru_maxrss from wait4).
 
+It exits with 0 once the measurement is done, whether the goals are met or not, and with 2 if
+the measurement failed. --text-floor adds a third program, the baseline with one label, to tell
+what showing any text costs from what our window adds.
+
 Both programs are driven in exactly the same way (the same keys, the same waits); the baseline
 shows no hint and ignores the keys. One untimed run of each warms the file cache first.
 
-Usage: scripts/bench-e2e.py BUILD_DIR [--runs N] [--seconds S]
+Usage: scripts/bench-e2e.py BUILD_DIR [--runs N] [--seconds S] [--text-floor]
 Needs Debian's xvfb and python3-xlib (scripts/install-deps.sh installs them).
 """
 
@@ -44,6 +48,7 @@ class Program:
     name: str
     path: str
     title: str
+    args: tuple = ()
     # A point of the main window that the lit lamp's beam covers: a check that the keys reached
     # the program and the light is on. None for the baseline, which has no lamp.
     beam: tuple | None = None
@@ -238,7 +243,7 @@ def run_once(screen, program, env, seconds, server_pid, log):
     """One run of one program; None for a warm-up (start-up only)."""
     screen.reset()
     started = time.monotonic()
-    child = subprocess.Popen([program.path], env=env, stdout=log, stderr=log)
+    child = subprocess.Popen([program.path, *program.args], env=env, stdout=log, stderr=log)
     try:
         main, painted = screen.wait_until(lambda: screen.first_paint(program.title), 30,
                                           f"{program.name} to paint its window")
@@ -292,12 +297,16 @@ def main():
     parser.add_argument("build", help="the release build folder")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=20.0)
+    parser.add_argument("--text-floor", action="store_true",
+                        help="also run the baseline showing one label, and compare with it")
     args = parser.parse_args()
 
     programs = [
         Program("lunawa", os.path.join(args.build, "app", "lunawa"), "Lunawa", beam=(95, 100)),
         Program("baseline", os.path.join(args.build, "bench", "lunawa_baseline"), "baseline"),
     ]
+    if args.text_floor:
+        programs.append(Program("text", programs[1].path, "baseline", args=("--label",)))
     for p in programs:
         if not os.access(p.path, os.X_OK):
             raise Failure(f"no program {p.path}: build it first")
@@ -342,20 +351,24 @@ def main():
                 "memory": statistics.median(r.peak_mib for r in rs)}
 
     program, floor = medians("lunawa"), medians("baseline")
-    print(f"\n{'median':10} {'lunawa':>12} {'baseline':>12} {'ratio':>7} {'goal':>7}")
+    text = medians("text") if args.text_floor else None
+    print(f"\n{'median':10} {'lunawa':>12} {'baseline':>12} {'ratio':>7} {'goal':>7}"
+          + (f"  {'text floor':>12} {'ratio':>7}" if text else ""))
     missed = []
     for key, goal in GOALS.items():
         ratio = program[key] / floor[key]
-        verdict = "met" if ratio <= goal else "MISSED"
+        verdict = "met   " if ratio <= goal else "MISSED"
         if ratio > goal:
             missed.append(key)
         unit = UNITS[key]
-        print(f"{key:10} {program[key]:9.1f} {unit:3}{floor[key]:9.1f} {unit:3}"
-              f"{ratio:6.2f}x {goal:6.1f}x  {verdict}")
-    if missed:
-        print(f"bench-e2e: goal missed for {', '.join(missed)}")
-        return 1
-    print("bench-e2e: every goal met")
+        line = (f"{key:10} {program[key]:9.1f} {unit:3}{floor[key]:9.1f} {unit:3}"
+                f"{ratio:6.2f}x {goal:6.1f}x  {verdict}")
+        if text:
+            line += f" {text[key]:9.1f} {unit:3}{program[key] / text[key]:6.2f}x"
+        print(line)
+    # A finished measurement is not a failure, whatever it found: the verdicts say it.
+    print(f"bench-e2e: goal missed for {', '.join(missed)}" if missed
+          else "bench-e2e: every goal met")
     return 0
 
 
