@@ -14,9 +14,11 @@ ratios program/baseline of:
             End moves the intensity slider, which has the first focus, to its maximum;
   memory    the peak resident set size of the whole run (ru_maxrss from wait4).
 
-It exits with 0 once the measurement is done, whether the goals are met or not, and with 2 if
-the measurement failed. --text-floor adds a third program, the baseline with one label, to tell
-what showing any text costs from what our window adds.
+Two more rows are for the reader and have no goal: the CPU time the program spent until its
+first paint (less disturbed by other load than the wall time) and the X server's CPU time over
+the 20 s. --text-floor adds a third program, the baseline with one label, to tell what showing
+any text costs from what our window adds. The script exits with 0 once the measurement is done,
+whether the goals are met or not, and with 2 if it could not measure.
 
 Both programs are driven in exactly the same way (the same keys, the same waits); the baseline
 shows no hint and ignores the keys. One untimed run of each warms the file cache first.
@@ -40,7 +42,7 @@ from Xlib import X, XK, Xatom, display, error
 from Xlib.ext import damage  # XTEST needs no import: Xlib adds it to the display
 
 GOALS = {"start-up": 1.3, "CPU": 1.5, "memory": 1.2}
-UNITS = {"start-up": "ms", "CPU": "ms", "memory": "MiB"}
+UNITS = {"start-up": "ms", "CPU": "ms", "memory": "MiB", "start-up CPU": "ms", "X server CPU": "ms"}
 
 
 @dataclass
@@ -283,6 +285,10 @@ def run_once(screen, program, env, seconds, server_pid, log):
             child.wait()
 
 
+def quotient(a, b):
+    return a / b if b else float("nan")
+
+
 def machine():
     with open("/proc/cpuinfo") as f:
         model = next((line.split(":", 1)[1].strip() for line in f
@@ -348,24 +354,29 @@ def main():
         rs = results[name]
         return {"start-up": statistics.median(r.startup_ms for r in rs),
                 "CPU": statistics.median(r.cpu_ms for r in rs),
-                "memory": statistics.median(r.peak_mib for r in rs)}
+                "memory": statistics.median(r.peak_mib for r in rs),
+                "start-up CPU": statistics.median(r.startup_cpu_ms for r in rs),
+                "X server CPU": statistics.median(r.xserver_cpu_ms for r in rs)}
 
     program, floor = medians("lunawa"), medians("baseline")
     text = medians("text") if args.text_floor else None
-    print(f"\n{'median':10} {'lunawa':>12} {'baseline':>12} {'ratio':>7} {'goal':>7}"
+    print(f"\n{'median':12} {'lunawa':>12} {'baseline':>12} {'ratio':>7} {'goal':>7}"
           + (f"  {'text floor':>12} {'ratio':>7}" if text else ""))
     missed = []
-    for key, goal in GOALS.items():
-        ratio = program[key] / floor[key]
-        verdict = "met   " if ratio <= goal else "MISSED"
-        if ratio > goal:
-            missed.append(key)
-        unit = UNITS[key]
-        line = (f"{key:10} {program[key]:9.1f} {unit:3}{floor[key]:9.1f} {unit:3}"
-                f"{ratio:6.2f}x {goal:6.1f}x  {verdict}")
+    for key, unit in UNITS.items():
+        ratio = quotient(program[key], floor[key])
+        goal = GOALS.get(key)
+        if goal is None:  # for the reader: the start-up's own CPU time, the X server's share
+            verdict = f"{'':7}  {'':6}"
+        else:
+            verdict = f"{goal:6.1f}x  {'met   ' if ratio <= goal else 'MISSED'}"
+            if ratio > goal:
+                missed.append(key)
+        line = (f"{key:12} {program[key]:9.1f} {unit:3}{floor[key]:9.1f} {unit:3}"
+                f"{ratio:6.2f}x {verdict}")
         if text:
-            line += f" {text[key]:9.1f} {unit:3}{program[key] / text[key]:6.2f}x"
-        print(line)
+            line += f" {text[key]:9.1f} {unit:3}{quotient(program[key], text[key]):6.2f}x"
+        print(line.rstrip())
     # A finished measurement is not a failure, whatever it found: the verdicts say it.
     print(f"bench-e2e: goal missed for {', '.join(missed)}" if missed
           else "bench-e2e: every goal met")
