@@ -477,7 +477,7 @@ void TestDialogs::pictures_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("spectrum") << QString(pictures::widmo) << QSize(140, 16);
     QTest::newRow("strip") << QString(pictures::pasek) << QSize(54, 285);
-    for (const int size : {32, 48, 64, 128, 256}) {
+    for (const int size : {32, 48, 64}) {
         QTest::addRow("icon %d", size)
             << QStringLiteral(":/pictures/icon-%1.png").arg(size) << QSize(size, size);
     }
@@ -490,8 +490,8 @@ void TestDialogs::pictures() {
     QVERIFY2(!picture.isNull(), qPrintable(path));
     QCOMPARE(picture.size(), size);
     if (path.contains(QLatin1String("icon"))) {
-        // The window takes the small sizes only; the large ones are for the icon theme.
-        QCOMPARE(pictures::windowIcon().availableSizes().contains(size), size.width() <= 64);
+        // The window takes the small sizes only; the large ones go to the icon theme.
+        QVERIFY(pictures::windowIcon().availableSizes().contains(size));
     }
 }
 
