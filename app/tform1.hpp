@@ -1,7 +1,7 @@
 #pragma once
 
 #include "simulation.hpp"
-#include "spectrum.hpp"
+#include "barwy.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 // inputs; none knows a widget.
 
 #include "simulation.hpp"
-#include "spectrum.hpp"
+#include "barwy.hpp"
 
 #include <QColor>
 #include <QImage>

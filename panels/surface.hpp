@@ -5,7 +5,7 @@
 // pixel by pixel here, so that every panel comes out the same on every machine; only text goes
 // through QPainter. Coordinates are pixels, origin at the top left, y downwards.
 
-#include "spectrum.hpp"
+#include "barwy.hpp"
 
 #include <QColor>
 #include <QFont>

@@ -3,7 +3,7 @@
 //
 // genpictures <output folder> <icon.svg> <strip.svg>
 
-#include "spectrum.hpp"
+#include "barwy.hpp"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "pictures.hpp"
-#include "spectrum.hpp"
+#include "barwy.hpp"
 #include "testmain.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"

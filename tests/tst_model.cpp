@@ -1,6 +1,6 @@
 #include "quantities.hpp"
 #include "simulation.hpp"
-#include "spectrum.hpp"
+#include "barwy.hpp"
 
 #include <QTest>
 
