@@ -2,11 +2,10 @@
 // of electrons costs in memory, and how long the frames (motion step and scene) and the emission
 // ticks with their sweeps take while it drains. Each frame has 40 ms, the motion timer's interval.
 
-#include "fonts.hpp"
+#include "guibench.hpp"
 #include "panels.hpp"
 #include "simulation.hpp"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -180,11 +179,8 @@ void resume(benchmark::State& state, Summary& summary) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts need a GUI application, not a display
-    QGuiApplication app(argc, argv);
-    registerFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    const auto app = startGuiBenchmarks(argc, argv);
+    if (!app) {
         return 1;
     }
     Summary summary;

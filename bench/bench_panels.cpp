@@ -3,10 +3,9 @@
 // electrons move, so it has 40 ms per frame for everything; the goals are under 10 ms with
 // 100,000 electrons and a small multiple of the floor with a few dozen.
 
-#include "fonts.hpp"
+#include "guibench.hpp"
 #include "panels.hpp"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -143,11 +142,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts need a GUI application, not a display
-    QGuiApplication app(argc, argv);
-    registerFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    const auto app = startGuiBenchmarks(argc, argv);
+    if (!app) {
         return 1;
     }
     FloorReporter reporter;
