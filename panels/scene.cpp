@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace lunawa {
@@ -177,11 +178,12 @@ void polarity(Surface& s, int pU, int L) {
 // The strip with the electrons and over it the lamp with its beam, fading in with the intensity:
 // all that moves from one frame to the next, inside the lamp picture's box.
 void lampAndElectrons(Surface& s, const SceneInput& in) {
-    TablicaBarw ownTable;
+    // Without a table of the caller's the renderer fills one of its own; frames never pay for it.
+    std::optional<TablicaBarw> ownTable;
     const TablicaBarw* barwy = in.barwy;
     if (barwy == nullptr) {
-        ownTable.barwy();
-        barwy = &ownTable;
+        ownTable.emplace().barwy();
+        barwy = &*ownTable;
     }
     Surface strip(stripWidth, stripHeight);
     electrons(strip, in.czastki);
