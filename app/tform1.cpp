@@ -1,6 +1,7 @@
 #include "tform1.hpp"
 
 #include "fonts.hpp"
+#include "numbers.hpp"
 #include "panels.hpp"
 #include "panelview.hpp"
 #include "pictures.hpp"
@@ -67,7 +68,7 @@ void enable(QTimer* timer, bool on) {
 }
 
 QString fixed2(double value) {
-    return QLocale().toString(value, 'f', 2);
+    return fixedNumber(value, 2);
 }
 
 } // namespace

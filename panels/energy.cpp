@@ -1,5 +1,6 @@
 // The maximal kinetic energy of the photoelectrons against the frequency of the light.
 
+#include "numbers.hpp"
 #include "panels.hpp"
 #include "surface.hpp"
 
@@ -34,7 +35,7 @@ void axes(Surface& s, const QLocale& locale) {
         const int y = y0 - 60 * j;
         s.moveTo(x0 - 5, y);
         s.lineTo(x0 + 5, y);
-        s.textOut(22, y - 6, locale.toString(0.5 * j, 'f', 1));
+        s.textOut(22, y - 6, fixedNumber(0.5 * j, 1, locale));
     }
     s.textOut(239, 205, QStringLiteral("f [10^14 Hz]"));
     s.textOut(50, 10, QStringLiteral("Kmax [eV]"));

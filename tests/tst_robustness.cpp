@@ -300,12 +300,18 @@ public:
         for (std::size_t i = 0; i < names.size(); ++i) {
             labels_.at(i) = w_.child<QLabel>(names.at(i));
         }
-        QObject::connect(w_.slider(Window::intensity), &QSlider::valueChanged, &w_.form,
-                         [this] { model_.intensityMoved(w_.pI(), w_.lambda()); });
-        QObject::connect(w_.slider(Window::voltage), &QSlider::valueChanged, &w_.form,
-                         [this] { model_.voltageMoved(w_.lambda()); });
-        QObject::connect(w_.slider(Window::wavelength), &QSlider::valueChanged, &w_.form,
-                         [this] { model_.wavelengthMoved(w_.pI(), w_.lambda()); });
+        QObject::connect(w_.slider(Window::intensity), &QSlider::valueChanged, &w_.form, [this] {
+            model_.intensityMoved(w_.pI(), w_.lambda());
+            moved_.at(Window::intensity) = true;
+        });
+        QObject::connect(w_.slider(Window::voltage), &QSlider::valueChanged, &w_.form, [this] {
+            model_.voltageMoved(w_.lambda());
+            moved_.at(Window::voltage) = true;
+        });
+        QObject::connect(w_.slider(Window::wavelength), &QSlider::valueChanged, &w_.form, [this] {
+            model_.wavelengthMoved(w_.pI(), w_.lambda());
+            moved_.at(Window::wavelength) = true;
+        });
     }
 
     const Window& window() const { return w_; }
@@ -436,11 +442,21 @@ private:
     // the wavelength.
     std::optional<Failure> checkControls() const {
         const int lambda = w_.lambda();
+        // Two decimals with the user's decimal separator and nothing else of the locale.
+        const auto fixed2 = [](double value) {
+            return QString::number(value, 'f', 2)
+                .replace(QLatin1Char('.'), QLocale().decimalPoint());
+        };
+        // Until its slider first moves, a label keeps its design-time caption, written with a
+        // point whatever the locale.
+        const bool wavelengthMoved = moved_.at(Window::wavelength);
         const std::array<QString, 4> texts{
             QStringLiteral("%1 %").arg(10 * w_.pI()),
-            QString::number(w_.pU() / 20.0, 'f', 2) + QStringLiteral(" V"),
+            moved_.at(Window::voltage) ? fixed2(w_.pU() / 20.0) + QStringLiteral(" V")
+                                       : QStringLiteral("0.00 V"),
             QStringLiteral("= %1 nm").arg(lambda),
-            QStringLiteral("= %1 10^14 Hz").arg(QString::number(3000.0 / lambda, 'f', 2)),
+            wavelengthMoved ? QStringLiteral("= %1 10^14 Hz").arg(fixed2(3000.0 / lambda))
+                            : QStringLiteral("= 6.67 10^14 Hz"),
         };
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const QLabel* label = labels_.at(i);
@@ -598,6 +614,7 @@ private:
 
     Window w_;
     std::array<const QLabel*, 4> labels_{};
+    std::array<bool, 3> moved_{}; // whether each slider's handler has rewritten its labels
     TimerModel model_;
     std::vector<czastka> before_;
     Coverage coverage_;

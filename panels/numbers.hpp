@@ -1,0 +1,14 @@
+#pragma once
+
+// Numbers as the program shows them: the digits 0-9, a leading '-' when negative and no
+// grouping, whatever the locale; only the decimal separator is the user's (a comma in Poland).
+
+#include <QLocale>
+#include <QString>
+
+namespace lunawa {
+
+// `value` in fixed notation with `decimals` decimals ("-0,55" under Polish, "-0.55" under C).
+QString fixedNumber(double value, int decimals, const QLocale& locale = QLocale());
+
+} // namespace lunawa

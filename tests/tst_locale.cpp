@@ -1,0 +1,120 @@
+// Every number the program shows, under locales that write numbers in their own ways: only the
+// decimal separator may follow the locale; the digits stay 0-9, the minus sign '-', and there is
+// no grouping.
+
+#include "panelview.hpp"
+#include "surface.hpp"
+#include "testmain.hpp"
+#include "tform1.hpp"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QSlider>
+#include <memory>
+
+using namespace lunawa;
+
+namespace {
+
+// `text` as a panel writes it with the surface's default font: its opaque box alone, and where
+// that box lies from the point given to textOut.
+struct Written {
+    QImage box;
+    QPoint offset;
+};
+
+Written written(const QString& text) {
+    const QRgb outside = qRgb(255, 0, 255);
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(outside);
+    {
+        Surface s(image);
+        s.textOut(10, 10, text);
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != outside) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return {image.copy(box), box.topLeft() - QPoint(10, 10)};
+}
+
+// Whether the panel shows `text` written at `at`.
+bool shows(const QImage& panel, QPoint at, const QString& text) {
+    const Written w = written(text);
+    return !w.box.isNull() && panel.copy(QRect(at + w.offset, w.box.size())) == w.box;
+}
+
+} // namespace
+
+class TestLocale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void numbersShown_data();
+    void numbersShown();
+};
+
+void TestLocale::numbersShown_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point"); // the locale's decimal separator
+    const QString comma = QStringLiteral(",");
+    const QString dot = QStringLiteral(".");
+    const QString arabic = QStringLiteral("\u066b");
+    QTest::newRow("pl") << "pl_PL" << comma;
+    QTest::newRow("en") << "en_US" << dot;
+    QTest::newRow("de") << "de_DE" << comma;
+    QTest::newRow("sv: minus U+2212") << "sv_SE" << comma;
+    QTest::newRow("fi: minus U+2212") << "fi_FI" << comma;
+    QTest::newRow("ar: Arabic-Indic digits") << "ar_EG" << arabic;
+    QTest::newRow("fa: Persian digits") << "fa_IR" << arabic;
+    QTest::newRow("C") << "C" << dot;
+}
+
+// The value labels after each slider has moved, and the axis values of both plots.
+void TestLocale::numbersShown() {
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLocale().decimalPoint(), point); // the table is right about the locale
+
+    Tform1 form(std::make_unique<SeededRandom>(4));
+    if (QMessageBox* box = form.hint()) {
+        box->close();
+    }
+    const auto slider = [&form](const char* name) {
+        return form.findChild<QSlider*>(QString::fromLatin1(name));
+    };
+    const auto label = [&form](const char* name) {
+        return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    slider("suwaknatezenie")->setValue(10);
+    slider("suwaknapiecie")->setValue(-11);
+    slider("suwaklambda")->setValue(451);
+    slider("suwaklambda")->setValue(450);
+
+    QCOMPARE(label("StaticText1"), QStringLiteral("100 %"));
+    QCOMPARE(label("StaticText5"), "-0" + point + "55 V");
+    QCOMPARE(label("StaticText6"), QStringLiteral("= 450 nm"));
+    QCOMPARE(label("StaticText13"), "= 6" + point + "67 10^14 Hz");
+
+    // The kinetic energy's axis: 0.5, 1.0 and 1.5 eV at the left of their ticks.
+    const QImage& energy = form.findChild<PanelView*>(QStringLiteral("rys3"))->image();
+    QVERIFY(shows(energy, {22, 159}, "0" + point + "5"));
+    QVERIFY(shows(energy, {22, 99}, "1" + point + "0"));
+    QVERIFY(shows(energy, {22, 39}, "1" + point + "5"));
+    // The voltage axis of the characteristic: whole volts from -2 to 2.
+    const QImage& characteristic = form.findChild<PanelView*>(QStringLiteral("rys2"))->image();
+    const std::pair<int, const char*> volts[] = {
+        {13, "-2"}, {81, "-1"}, {158, "0"}, {226, "1"}, {294, "2"}};
+    for (const auto& [x, text] : volts) {
+        QVERIFY2(shows(characteristic, {x, 230}, QString::fromLatin1(text)), text);
+    }
+}
+
+LUNAWA_TEST_MAIN(TestLocale)
+#include "tst_locale.moc"
