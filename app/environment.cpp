@@ -1,13 +1,14 @@
 #include "environment.hpp"
 
+#include <QCoreApplication>
+#include <QString>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace lunawa {
 
@@ -47,37 +48,6 @@ Candidates candidates(const std::string& platform) {
     return result;
 }
 
-bool x11Answers(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
-}
-
-bool waylandAnswers(const DisplaySettings& settings) {
-    std::string path = settings.waylandDisplay;
-    if (!path.starts_with('/')) {
-        if (settings.runtimeDir.empty()) {
-            return false;
-        }
-        path = settings.runtimeDir + '/' + path;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    path.copy(static_cast<char*>(address.sun_path), path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return ok;
-}
-
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string result;
     for (const auto& part : parts) {
@@ -87,6 +57,99 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
         result += part;
     }
     return result;
+}
+
+std::string noDisplay(const std::string& missing) {
+    return "lunawa: brak ekranu (" + missing +
+           ") — uruchom program w sesji graficznej lub z QT_QPA_PLATFORM=offscreen";
+}
+
+// Carries the attempt's number and the first attempt's start across a restart.
+constexpr auto attemptVariable = "LUNAWA_START_ATTEMPT";
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// What the message handler needs while Qt starts its platform. A handler is a plain function,
+// so this lives in one function-local object for the program's start-up.
+struct Start {
+    DisplaySettings settings;
+    std::vector<std::string> arguments;
+    int attempt = 1;
+    std::int64_t firstMs = 0;
+    bool connectionFailed = false;
+    std::vector<std::string> heldWarnings; // the plugin's own report of a failed start
+    QtMessageHandler previous = nullptr;
+};
+
+Start& start() {
+    static Start state;
+    return state;
+}
+
+// Qt's reports that its platform could not reach the display server.
+bool isConnectionFailure(const QMessageLogContext& context, const QString& message) {
+    const std::string_view category = context.category != nullptr ? context.category : "";
+    return (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) ||
+           (category.starts_with("qt.qpa.wayland") &&
+            message.startsWith(u"Failed to create wl_display"));
+}
+
+[[noreturn]] void leave(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+[[noreturn]] void restart(Start& s) {
+    const std::string value = std::to_string(s.attempt + 1) + ':' + std::to_string(s.firstMs);
+    ::setenv(attemptVariable, value.c_str(), 1); // NOLINT(concurrency-mt-unsafe): before exec
+    std::vector<char*> argv;
+    for (std::string& argument : s.arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    leave("lunawa: nie można uruchomić programu ponownie");
+}
+
+// Watches Qt's messages until the application has started. A fatal message then is the
+// platform's start failing, after which Qt would abort.
+void watchStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    Start& s = start();
+    if (QCoreApplication::instance() != nullptr && !QCoreApplication::startingUp()) {
+        s.previous(type, context, message);
+        return;
+    }
+    if (isConnectionFailure(context, message)) {
+        s.connectionFailed = true;
+        return;
+    }
+    if (message.contains(u"Could not load the Qt platform plugin")) {
+        s.heldWarnings.push_back(message.toStdString());
+        return;
+    }
+    if (type != QtFatalMsg) {
+        s.previous(type, context, message);
+        return;
+    }
+    if (s.connectionFailed) {
+        int pauseMs = 0;
+        if (startAgain(s.attempt, nowMs() - s.firstMs, &pauseMs)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            restart(s);
+        }
+        leave(unreachableDisplayMessage(s.settings));
+    }
+    // Something else keeps the platform from starting (a missing library, say): Qt's own words,
+    // on one line, without the core dump.
+    for (const std::string& warning : s.heldWarnings) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+    leave("lunawa: " + message.section(u'\n', 0, 0).toStdString());
 }
 
 } // namespace
@@ -107,47 +170,62 @@ DisplaySettings displaySettings(int argc, const char* const* argv) {
     return settings;
 }
 
-std::string missingDisplayMessage(const DisplaySettings& settings) {
+std::string unsetDisplayMessage(const DisplaySettings& settings) {
     const Candidates tried = candidates(settings.platform);
-    if (tried.other) {
+    if (tried.other || (tried.wayland && settings.waylandSocketFd) ||
+        (tried.wayland && !settings.waylandDisplay.empty()) ||
+        (tried.x11 && !settings.x11Display.empty())) {
         return {};
     }
     std::vector<std::string> unset;
-    std::vector<std::string> silent;
-    if (tried.wayland) {
-        if (settings.waylandSocketFd) {
-            return {};
-        }
-        if (settings.waylandDisplay.empty()) {
-            unset.emplace_back("WAYLAND_DISPLAY");
-        } else if (waylandAnswers(settings)) {
-            return {};
-        } else {
-            silent.push_back("serwer Wayland WAYLAND_DISPLAY=" + settings.waylandDisplay);
-        }
-    }
     if (tried.x11) {
-        if (settings.x11Display.empty()) {
-            unset.insert(unset.begin(), "DISPLAY");
-        } else if (x11Answers(settings.x11Display)) {
-            return {};
-        } else {
-            silent.insert(silent.begin(), "serwer X DISPLAY=" + settings.x11Display);
-        }
+        unset.emplace_back("DISPLAY");
     }
-    const std::string missing = silent.empty() ? "nie ustawiono zmiennej " + joined(unset, " ani ")
-                                               : joined(silent, " ani ") + " nie odpowiada";
-    return "lunawa: brak ekranu (" + missing +
-           ") — uruchom program w sesji graficznej lub z QT_QPA_PLATFORM=offscreen";
+    if (tried.wayland) {
+        unset.emplace_back("WAYLAND_DISPLAY");
+    }
+    return noDisplay("nie ustawiono zmiennej " + joined(unset, " ani "));
 }
 
-bool checkDisplay(int argc, const char* const* argv) {
-    const std::string message = missingDisplayMessage(displaySettings(argc, argv));
-    if (message.empty()) {
-        return true;
+std::string unreachableDisplayMessage(const DisplaySettings& settings) {
+    const Candidates tried = candidates(settings.platform);
+    std::vector<std::string> silent;
+    if (tried.x11 && !settings.x11Display.empty()) {
+        silent.push_back("serwer X DISPLAY=" + settings.x11Display);
     }
-    std::fprintf(stderr, "%s\n", message.c_str());
-    return false;
+    if (tried.wayland && !settings.waylandDisplay.empty()) {
+        silent.push_back("serwer Wayland WAYLAND_DISPLAY=" + settings.waylandDisplay);
+    }
+    return noDisplay(joined(silent, " ani ") + " nie odpowiada");
+}
+
+bool startAgain(int attempt, std::int64_t elapsedMs, int* pauseMs) {
+    // Five attempts, 50 to 200 ms apart, all within about a second: a server that drops a share
+    // of its new connections answers one of them; one that is not there is not waited for long.
+    constexpr int attempts = 5;
+    constexpr std::int64_t budgetMs = 1000;
+    *pauseMs = 50 * attempt;
+    return attempt < attempts && elapsedMs + *pauseMs < budgetMs;
+}
+
+bool checkDisplay(int argc, char** argv) {
+    Start& s = start();
+    s.settings = displaySettings(argc, argv);
+    const std::string message = unsetDisplayMessage(s.settings);
+    if (!message.empty()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return false;
+    }
+    s.arguments.assign(argv, argv + argc);
+    s.firstMs = nowMs();
+    const std::string carried = variable(attemptVariable);
+    if (!carried.empty()) {
+        s.attempt = std::atoi(carried.c_str());
+        s.firstMs = std::atoll(carried.c_str() + carried.find(':') + 1);
+        ::unsetenv(attemptVariable); // NOLINT(concurrency-mt-unsafe): before any thread
+    }
+    s.previous = qInstallMessageHandler(watchStart);
+    return true;
 }
 
 } // namespace lunawa

@@ -1,8 +1,11 @@
 #pragma once
 
-// Start-up check of the window system: without a display to connect to, Qt aborts with a core
+// Start-up check of the window system. Without a display to connect to, Qt aborts with a core
 // dump; the program tells the user in one line what is missing and leaves with status 1 instead.
+// An X server may also drop a new connection now and then: the program then starts itself again,
+// a few times within about a second, before it says that the display does not answer.
 
+#include <cstdint>
 #include <string>
 
 namespace lunawa {
@@ -19,11 +22,21 @@ struct DisplaySettings {
 // Reads the settings from the command line (Qt's own -platform option) and the environment.
 DisplaySettings displaySettings(int argc, const char* const* argv);
 
-// Empty when a window can be opened; otherwise the line to print, saying what is missing and how
-// to run the program. Connects to the X server or the Wayland socket to see that it answers.
-std::string missingDisplayMessage(const DisplaySettings& settings);
+// Empty when the platforms Qt will try include one that needs no display server or one whose
+// display is named; otherwise the line to print, naming the unset variables. Connects to nothing:
+// a connection opened only to look would be one more that a server can drop.
+std::string unsetDisplayMessage(const DisplaySettings& settings);
 
-// Prints the message to stderr when there is no display. True when the program may go on.
-bool checkDisplay(int argc, const char* const* argv);
+// The line to print when Qt could connect to none of the named displays, every attempt over.
+std::string unreachableDisplayMessage(const DisplaySettings& settings);
+
+// Whether to start again after attempt `attempt` (from 1) failed to connect, `elapsedMs` after
+// the first attempt began; `pauseMs` is how long to wait first.
+bool startAgain(int attempt, std::int64_t elapsedMs, int* pauseMs);
+
+// Prints the message to stderr when no display is named, and otherwise watches Qt's start: when
+// Qt cannot connect to the display it starts the program again or, the attempts over, prints one
+// line and exits with status 1, never letting Qt abort. True when the program may go on.
+bool checkDisplay(int argc, char** argv);
 
 } // namespace lunawa

@@ -1,9 +1,12 @@
 #include "environment.hpp"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace lunawa;
 
@@ -29,15 +32,19 @@ private slots:
     void cleanupTestCase();
     void missingDisplay_data();
     void missingDisplay();
+    void startAgainWithinASecond();
     void platformArgumentOverridesEnvironment();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
     void programStaysUpOnLiveDisplay();
+    void droppedConnections_data();
+    void droppedConnections();
 
 private:
     [[nodiscard]] DisplaySettings settings(const QString& platform, Server x11,
                                            Server wayland) const;
     [[nodiscard]] QProcessEnvironment programEnvironment(const DisplaySettings& s) const;
+    [[nodiscard]] bool windowShows(const QString& title) const;
 
     QProcess xvfb_;
     QString x11Display_;
@@ -85,49 +92,69 @@ void TestEnvironment::missingDisplay_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<Server>("x11");
     QTest::addColumn<Server>("wayland");
-    QTest::addColumn<QString>("missing"); // what the message names; empty: no message
+    QTest::addColumn<QString>("unset");       // what the line before Qt starts names, if any
+    QTest::addColumn<QString>("unreachable"); // what it names once Qt could not connect
 
     const auto none = QString();
     const auto unset = QStringLiteral("(nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY)");
     const auto deadX = QStringLiteral("(serwer X DISPLAY=:9876 nie odpowiada)");
     const auto deadW =
         QStringLiteral("(serwer Wayland WAYLAND_DISPLAY=wayland-gone nie odpowiada)");
-    QTest::newRow("nothing set") << "" << Server::Unset << Server::Unset << unset;
-    QTest::newRow("X answers") << "" << Server::Live << Server::Unset << none;
-    QTest::newRow("Wayland answers") << "" << Server::Unset << Server::Live << none;
-    QTest::newRow("X silent") << "" << Server::Dead << Server::Unset << deadX;
-    QTest::newRow("Wayland silent") << "" << Server::Unset << Server::Dead << deadW;
-    QTest::newRow("X silent, Wayland answers") << "" << Server::Dead << Server::Live << none;
-    QTest::newRow("both silent")
-        << "" << Server::Dead << Server::Dead
-        << "(serwer X DISPLAY=:9876 ani serwer Wayland WAYLAND_DISPLAY=wayland-gone nie odpowiada)";
+    const auto both = QStringLiteral(
+        "(serwer X DISPLAY=:9876 ani serwer Wayland WAYLAND_DISPLAY=wayland-gone nie odpowiada)");
+    QTest::newRow("nothing set") << "" << Server::Unset << Server::Unset << unset << none;
+    QTest::newRow("X named") << "" << Server::Dead << Server::Unset << none << deadX;
+    QTest::newRow("Wayland named") << "" << Server::Unset << Server::Dead << none << deadW;
+    QTest::newRow("both named") << "" << Server::Dead << Server::Dead << none << both;
     QTest::newRow("xcb ignores Wayland")
-        << "xcb" << Server::Unset << Server::Live << "(nie ustawiono zmiennej DISPLAY)";
-    QTest::newRow("wayland ignores X")
-        << "wayland" << Server::Live << Server::Unset << "(nie ustawiono zmiennej WAYLAND_DISPLAY)";
-    QTest::newRow("xcb with options") << "xcb:nograb" << Server::Live << Server::Unset << none;
-    QTest::newRow("fallback list") << "wayland-egl;xcb" << Server::Live << Server::Dead << none;
-    QTest::newRow("offscreen") << "offscreen" << Server::Unset << Server::Unset << none;
-    QTest::newRow("minimal") << "minimal" << Server::Dead << Server::Unset << none;
+        << "xcb" << Server::Unset << Server::Dead << "(nie ustawiono zmiennej DISPLAY)" << none;
+    QTest::newRow("xcb names only X") << "xcb" << Server::Dead << Server::Dead << none << deadX;
+    QTest::newRow("wayland ignores X") << "wayland" << Server::Dead << Server::Unset
+                                       << "(nie ustawiono zmiennej WAYLAND_DISPLAY)" << none;
+    QTest::newRow("xcb with options")
+        << "xcb:nograb" << Server::Dead << Server::Unset << none << deadX;
+    QTest::newRow("fallback list")
+        << "wayland-egl;xcb" << Server::Dead << Server::Dead << none << both;
+    QTest::newRow("offscreen") << "offscreen" << Server::Unset << Server::Unset << none << none;
     QTest::newRow("list ending in offscreen")
-        << "xcb;offscreen" << Server::Unset << Server::Unset << none;
+        << "xcb;offscreen" << Server::Unset << Server::Unset << none << none;
 }
 
+// Before Qt starts, the check only reads the settings: it connects to nothing, so a live server
+// and a dead one look the same to it. Once Qt could not connect, the line names what it tried.
 void TestEnvironment::missingDisplay() {
     QFETCH(QString, platform);
     QFETCH(Server, x11);
     QFETCH(Server, wayland);
-    QFETCH(QString, missing);
+    QFETCH(QString, unset);
+    QFETCH(QString, unreachable);
 
-    const auto message =
-        QString::fromStdString(missingDisplayMessage(settings(platform, x11, wayland)));
-    if (missing.isEmpty()) {
-        QCOMPARE(message, QString());
-        return;
+    const auto line = [](const QString& missing) {
+        return QStringLiteral("lunawa: brak ekranu ") + missing +
+               QStringLiteral(" — uruchom program w sesji graficznej lub z "
+                              "QT_QPA_PLATFORM=offscreen");
+    };
+    const DisplaySettings s = settings(platform, x11, wayland);
+    QCOMPARE(QString::fromStdString(unsetDisplayMessage(s)),
+             unset.isEmpty() ? QString() : line(unset));
+    if (!unreachable.isEmpty()) {
+        QCOMPARE(QString::fromStdString(unreachableDisplayMessage(s)), line(unreachable));
     }
-    QCOMPARE(message, QStringLiteral("lunawa: brak ekranu ") + missing +
-                          QStringLiteral(" — uruchom program w sesji graficznej lub z "
-                                         "QT_QPA_PLATFORM=offscreen"));
+}
+
+// A display that is named but does not answer is tried a few times within about a second.
+void TestEnvironment::startAgainWithinASecond() {
+    int attempts = 1;
+    std::int64_t elapsedMs = 0;
+    int pauseMs = 0;
+    while (startAgain(attempts, elapsedMs, &pauseMs)) {
+        QVERIFY(pauseMs > 0);
+        elapsedMs += pauseMs + 40; // a start-up until Qt connects takes some tens of ms
+        ++attempts;
+    }
+    QVERIFY2(attempts >= 3, qPrintable(QString::number(attempts)));
+    QVERIFY2(elapsedMs <= 1200, qPrintable(QString::number(elapsedMs)));
+    QVERIFY(!startAgain(2, 990, &pauseMs)); // a slow machine: the second is up, no third
 }
 
 void TestEnvironment::platformArgumentOverridesEnvironment() {
@@ -202,6 +229,77 @@ void TestEnvironment::programStaysUpOnLiveDisplay() {
     QVERIFY2(stayedUp, program.readAllStandardError().constData());
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
+}
+
+// Whether a window with this title is mapped on the test's X server within a few seconds.
+bool TestEnvironment::windowShows(const QString& title) const {
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QProcess search;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x11Display_);
+        search.setProcessEnvironment(env);
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+        if (!search.waitForFinished(5000)) {
+            qWarning("xdotool is missing: run scripts/install-deps.sh");
+            return false;
+        }
+        if (search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty()) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void TestEnvironment::droppedConnections_data() {
+    QTest::addColumn<QString>("dropped"); // which of the program's X connections the server drops
+    QTest::newRow("1st") << "1";
+    QTest::newRow("2nd") << "2";
+    QTest::newRow("3rd") << "3";
+    QTest::newRow("1st to 3rd") << "1,2,3";
+    QTest::newRow("every one") << "all";
+}
+
+// An X server that drops new connections: the program opens its window whenever one of a few
+// attempts gets through, and says in one line that the display does not answer when none does.
+void TestEnvironment::droppedConnections() {
+    QFETCH(QString, dropped);
+    const QString counter = runtimeDir_.filePath(QStringLiteral("connections-") + dropped);
+    QProcessEnvironment env = programEnvironment(settings(QString(), Server::Live, Server::Unset));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LUNAWA_XDROP));
+    env.insert(QStringLiteral("LUNAWA_XDROP"), dropped);
+    env.insert(QStringLiteral("LUNAWA_XDROP_COUNTER"), counter);
+    // The sanitizers' build wants its runtime first among the preloaded libraries.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                   QStringLiteral(":verify_asan_link_order=0"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUNAWA_PROGRAM), {});
+    QVERIFY(program.waitForStarted(5000));
+    const auto connections = [&counter] {
+        QFile file(counter);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
+    };
+
+    if (dropped != QLatin1String("all")) {
+        QVERIFY2(windowShows(QStringLiteral("Lunawa")), program.readAllStandardError().constData());
+        QCOMPARE(program.state(), QProcess::Running);
+        qInfo("window shown after %d X connections", connections());
+        program.terminate();
+        QVERIFY(program.waitForFinished(5000));
+        return;
+    }
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(program.exitCode(), 1);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("(serwer X DISPLAY=%1 nie odpowiada)").arg(x11Display_)),
+             qPrintable(err));
+    QVERIFY2(connections() >= 3, qPrintable(QString::number(connections()))); // tried again
 }
 
 QTEST_GUILESS_MAIN(TestEnvironment)
