@@ -5,6 +5,7 @@
 #include "panels.hpp"
 #include "panelview.hpp"
 #include "pictures.hpp"
+#include "quantityslider.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
 
@@ -44,8 +45,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 QSlider* makeSlider(QWidget* parent, const char* name, const SliderRange& range, int tickInterval,
-                    const QRect& place) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+                    const QRect& place, const QuantitySlider::Quantity& quantity) {
+    auto* slider = new QuantitySlider(quantity, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setRange(range.min, range.max);
     slider->setValue(range.start);
@@ -110,14 +111,16 @@ void Tform1::buildMenu() {
         owner->addAction(action);
         return action;
     };
-    addCommand(bar, "Pauza1", QStringLiteral("Pauza"), &Tform1::Pauza1Click);
-    addCommand(bar, "Kontynuacja1", QStringLiteral("Kontynuacja"), &Tform1::Kontynuacja1Click);
-    addCommand(bar, "Koniec1", QStringLiteral("Koniec"), &Tform1::Koniec1Click);
-    QMenu* help = bar->addMenu(QStringLiteral("Pomoc"));
+    // Each command has its Alt+letter (the underlined one), so the keyboard reaches them all.
+    addCommand(bar, "Pauza1", QStringLiteral("&Pauza"), &Tform1::Pauza1Click);
+    addCommand(bar, "Kontynuacja1", QStringLiteral("&Kontynuacja"), &Tform1::Kontynuacja1Click);
+    addCommand(bar, "Koniec1", QStringLiteral("Ko&niec"), &Tform1::Koniec1Click);
+    QMenu* help = bar->addMenu(QStringLiteral("Po&moc"));
     help->setObjectName(QStringLiteral("Pomoc1"));
     help->menuAction()->setObjectName(QStringLiteral("Pomoc1Action"));
-    addCommand(help, "Opisprogramu1", QStringLiteral("Opis programu"), &Tform1::Opisprogramu1Click);
-    addCommand(help, "Oprogramie1", QStringLiteral("O programie"), &Tform1::Oprogramie1Click);
+    addCommand(help, "Opisprogramu1", QStringLiteral("&Opis programu"),
+               &Tform1::Opisprogramu1Click);
+    addCommand(help, "Oprogramie1", QStringLiteral("O p&rogramie"), &Tform1::Oprogramie1Click);
 }
 
 void Tform1::buildControls() {
@@ -157,9 +160,12 @@ void Tform1::buildControls() {
     widmo1->setScaledContents(true);
     widmo1->setPixmap(QPixmap(pictures::widmo));
 
-    suwaknatezenie = makeSlider(client, "suwaknatezenie", intensityRange, 1, {8, 340, 153, 28});
-    suwaknapiecie = makeSlider(client, "suwaknapiecie", voltageRange, 5, {155, 508, 153, 28});
-    suwaklambda = makeSlider(client, "suwaklambda", wavelengthRange, 46, {69, 424, 153, 28});
+    suwaknatezenie = makeSlider(client, "suwaknatezenie", intensityRange, 1, {8, 340, 153, 28},
+                                {[](int pI) { return double(intensityPercent(pI)); }, 0, "%"});
+    suwaknapiecie = makeSlider(client, "suwaknapiecie", voltageRange, 5, {155, 508, 153, 28},
+                               {[](int pU) { return voltage(pU); }, 2, "V"});
+    suwaklambda = makeSlider(client, "suwaklambda", wavelengthRange, 46, {69, 424, 153, 28},
+                             {[](int l) { return double(l); }, 0, "nm"});
     suwaknatezenie->setAccessibleName(QStringLiteral("Natężenie światła"));
     suwaknapiecie->setAccessibleName(QStringLiteral("Napięcie"));
     suwaklambda->setAccessibleName(QStringLiteral("Długość fali"));
@@ -182,10 +188,11 @@ void Tform1::buildControls() {
     makeLabel(client, "StaticText10", QStringLiteral("2 V"), {284, 490, 19, 17});
     makeLabel(client, "StaticText4", QStringLiteral("Napięcie ="), {177, 538, 55, 17});
     StaticText5 = makeLabel(client, "StaticText5", QStringLiteral("0.00 V"), {230, 538, 35, 17});
-    StaticText1->setAccessibleName(QStringLiteral("Natężenie światła"));
-    StaticText6->setAccessibleName(QStringLiteral("Długość fali"));
-    StaticText13->setAccessibleName(QStringLiteral("Częstotliwość"));
-    StaticText5->setAccessibleName(QStringLiteral("Napięcie"));
+    // A value label is read as the value it shows; what the value is goes in its description.
+    StaticText1->setAccessibleDescription(QStringLiteral("Natężenie światła"));
+    StaticText6->setAccessibleDescription(QStringLiteral("Długość fali"));
+    StaticText13->setAccessibleDescription(QStringLiteral("Częstotliwość"));
+    StaticText5->setAccessibleDescription(QStringLiteral("Napięcie"));
 
     connect(suwaknatezenie, &QSlider::valueChanged, this, &Tform1::SuwaknatezenieChange);
     connect(suwaknapiecie, &QSlider::valueChanged, this, &Tform1::suwaknapiecieChange);

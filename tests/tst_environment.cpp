@@ -1,4 +1,5 @@
 #include "environment.hpp"
+#include "xvfb.hpp"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -53,17 +54,7 @@ private:
 };
 
 void TestEnvironment::initTestCase() {
-    // Xvfb writes its display number to the given descriptor once it accepts clients; without
-    // -noreset it resets whenever its last client leaves and refuses connections meanwhile.
-    xvfb_.start(QStringLiteral("Xvfb"),
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                 QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("800x600x24")});
-    QVERIFY2(xvfb_.waitForStarted(5000), "Xvfb is missing: run scripts/install-deps.sh");
-    while (!xvfb_.canReadLine()) {
-        QVERIFY2(xvfb_.waitForReadyRead(10000), "Xvfb did not report its display");
-    }
-    x11Display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine().trimmed());
+    QVERIFY(startXvfb(xvfb_, x11Display_));
     // A listening socket is all a Wayland client sees of its compositor before it talks.
     QVERIFY(runtimeDir_.isValid());
     QVERIFY(compositor_.listen(runtimeDir_.filePath(QStringLiteral("wayland-test"))));

@@ -7,6 +7,7 @@
 #include "testmain.hpp"
 #include "tform1.hpp"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSlider>
@@ -75,7 +76,8 @@ void TestLocale::numbersShown_data() {
     QTest::newRow("C") << "C" << dot;
 }
 
-// The value labels after each slider has moved, and the axis values of both plots.
+// The sliders as a screen reader reads them and the value labels after each slider has moved,
+// and the axis values of both plots.
 void TestLocale::numbersShown() {
     QFETCH(QString, locale);
     QFETCH(QString, point);
@@ -96,6 +98,14 @@ void TestLocale::numbersShown() {
     slider("suwaknapiecie")->setValue(-11);
     slider("suwaklambda")->setValue(451);
     slider("suwaklambda")->setValue(450);
+
+    // What a screen reader reads of each slider: the quantity it sets, with its unit.
+    const auto heard = [&slider](const char* name) {
+        return QAccessible::queryAccessibleInterface(slider(name))->text(QAccessible::Value);
+    };
+    QCOMPARE(heard("suwaknatezenie"), QStringLiteral("100 %"));
+    QCOMPARE(heard("suwaknapiecie"), "-0" + point + "55 V");
+    QCOMPARE(heard("suwaklambda"), QStringLiteral("450 nm"));
 
     QCOMPARE(label("StaticText1"), QStringLiteral("100 %"));
     QCOMPARE(label("StaticText5"), "-0" + point + "55 V");

@@ -5,6 +5,7 @@
 #include "tform2.hpp"
 #include "tform3.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -409,16 +410,20 @@ void TestMainWindow::koniecEndsEventLoop() {
 
 void TestMainWindow::accessibleNames() {
     Window w;
+    const auto accessible = [&w](const char* name) {
+        return QAccessible::queryAccessibleInterface(
+            w.form.findChild<QWidget*>(QString::fromLatin1(name)));
+    };
     for (const char* name :
-         {"rys1", "rys2", "rys3", "suwaknatezenie", "suwaknapiecie", "suwaklambda", "StaticText1",
-          "StaticText5", "StaticText6", "StaticText13"}) {
-        auto* widget = w.form.findChild<QWidget*>(QString::fromLatin1(name));
-        QVERIFY2(!widget->accessibleName().isEmpty(), name);
+         {"rys1", "rys2", "rys3", "suwaknatezenie", "suwaknapiecie", "suwaklambda"}) {
+        QVERIFY2(!accessible(name)->text(QAccessible::Name).isEmpty(), name);
+        QVERIFY2(!accessible(name)->text(QAccessible::Description).isEmpty(), name);
     }
-    for (const char* name : {"rys1", "rys2", "rys3"}) {
-        QVERIFY(!w.form.findChild<QWidget*>(QString::fromLatin1(name))
-                     ->accessibleDescription()
-                     .isEmpty());
+    // A value label is read as the value it shows, and says what it is in its description.
+    w.step(QStringLiteral("U-11"));
+    for (const char* name : {"StaticText1", "StaticText5", "StaticText6", "StaticText13"}) {
+        QCOMPARE(accessible(name)->text(QAccessible::Name), w.label(name));
+        QVERIFY2(!accessible(name)->text(QAccessible::Description).isEmpty(), name);
     }
 }
 

@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""What a screen reader reads of the program, through the real AT-SPI stack.
+
+Run by tst_accessibility inside its own D-Bus session (dbus-run-session) with DISPLAY set to a
+private Xvfb: starts the accessibility bus launcher, starts the program, and moves through it
+with the keyboard alone (xdotool), as a blind user would. After each step it prints one JSON
+line: the step's name, every named or described node of the program's accessible tree (role,
+name, description, the value with its range where the node has one, the text where it has
+text), and the AT-SPI events that announced changes since the step before. Exits 2 with one
+line on stderr when the bus or the program cannot be reached.
+
+Usage: atspi_reader.py PROGRAM
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def fail(reason):
+    print(f"atspi_reader: {reason}", file=sys.stderr, flush=True)
+    sys.exit(2)
+
+
+def start_bus():
+    """The accessibility bus of this D-Bus session; fails with the reason if it does not come."""
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        fail("no D-Bus session: run under dbus-run-session")
+    if not os.access(LAUNCHER, os.X_OK):
+        fail(f"{LAUNCHER} is missing: install at-spi2-core (scripts/install-deps.sh)")
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        if launcher.poll() is not None:
+            fail("at-spi-bus-launcher ended: " + launcher.stderr.read().decode().strip())
+        try:
+            address = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NONE, 1000, None).unpack()[0]
+            if address:
+                return launcher
+        except GLib.Error:
+            pass
+        time.sleep(0.05)
+    fail("the accessibility bus did not start within 10 s")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=10)
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: atspi_reader.py PROGRAM")
+    warnings.simplefilter("ignore", DeprecationWarning)  # the *_iface getters still work
+    import gi
+    gi.require_version("Atspi", "2.0")
+    launcher = start_bus()
+    from gi.repository import Atspi, GLib
+
+    events = []
+
+    def on_event(event):
+        source = event.source
+        try:
+            events.append({"type": event.type, "name": source.get_name(),
+                           "role": source.get_role_name()})
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:property-change:accessible-value",
+                 "object:property-change:accessible-description",
+                 "object:property-change:accessible-name"):
+        listener.register(kind)
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    context = GLib.MainContext.default()
+
+    def pump(seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def application():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == program.pid:
+                return app
+        return None
+
+    def wait_for(condition, what, seconds=15):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if program.poll() is not None:
+                fail(f"the program ended with status {program.returncode} waiting for {what}")
+            found = condition()
+            if found:
+                return found
+            pump(0.05)
+        fail(f"timed out waiting for {what}")
+
+    def nodes(root):
+        out = []
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            try:
+                entry = {"role": node.get_role_name(), "name": node.get_name(),
+                         "description": node.get_description()}
+                value = node.get_value_iface()
+                if value is not None:
+                    entry["value"] = value.get_current_value()
+                    entry["minimum"] = value.get_minimum_value()
+                    entry["maximum"] = value.get_maximum_value()
+                    entry["step"] = value.get_minimum_increment()
+                text = node.get_text_iface()
+                if text is not None:
+                    entry["text"] = text.get_text(0, text.get_character_count())
+                action = node.get_action_iface()
+                if action is not None and action.get_n_actions() > 0:
+                    entry["keys"] = [action.get_key_binding(i)
+                                     for i in range(action.get_n_actions())]
+                states = node.get_state_set()
+                entry["focused"] = states.contains(Atspi.StateType.FOCUSED)
+                if entry["name"] or entry["description"] or "value" in entry:
+                    out.append(entry)
+                stack.extend(node.get_child_at_index(i)
+                             for i in reversed(range(node.get_child_count())))
+            except GLib.Error:
+                continue
+        return out
+
+    def window(title):
+        def find():
+            app = application()
+            if app is None:
+                return None
+            for i in range(app.get_child_count()):
+                child = app.get_child_at_index(i)
+                if child is not None and child.get_name() == title:
+                    return child
+            return None
+        return find
+
+    def report(step):
+        pump(0.3)
+        print(json.dumps({"step": step, "nodes": nodes(application()), "events": events},
+                         ensure_ascii=False), flush=True)
+        events.clear()
+
+    def focus(title):
+        # No window manager: the keys go to the window given the X input focus.
+        xdotool("search", "--sync", "--name", f"^{title}$", "windowfocus", "--sync")
+
+    def dialog(step, keys, title):
+        """Opens a window from the main window with `keys`, reports, and closes it with Enter
+        (its OK button; Escape does nothing in the program's dialogs)."""
+        xdotool("key", *keys)
+        wait_for(window(title), f"{step} to open \"{title}\"")
+        report(step)
+        focus(title)
+        xdotool("key", "Return")
+        wait_for(lambda: not window(title)(), f"Enter to close \"{title}\"")
+        focus("Lunawa")
+
+    try:
+        wait_for(window("Lunawa"), "the main window in the accessible tree")
+        wait_for(window("Informacja"), "the start-up hint in the accessible tree")
+        report("start")
+        # The hint has the focus: Enter closes it, and the focus returns to the main window.
+        focus("Informacja")
+        xdotool("key", "Return")
+        wait_for(lambda: not window("Informacja")(), "the hint to close")
+        focus("Lunawa")
+        report("hint closed")
+        xdotool("key", "End")
+        report("intensity: End")
+        xdotool("key", "Tab", *["Left"] * 11)
+        report("voltage: Tab, Left x 11")
+        xdotool("key", "Tab", "Home")
+        report("wavelength: Tab, Home")
+        dialog("Alt+M, Enter", ["alt+m", "Return"], "Opis programu")
+        dialog("Alt+M, Down, Enter", ["alt+m", "Down", "Return"], "O programie")
+        xdotool("key", "alt+n")
+        try:
+            status = program.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("Alt+N did not end the program")
+        print(json.dumps({"step": "Alt+N", "exit": status}), flush=True)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        launcher.terminate()
+        launcher.wait()
+
+
+if __name__ == "__main__":
+    main()
