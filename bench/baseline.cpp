@@ -1,7 +1,8 @@
 // The floor of the end-to-end benchmark: the least a Qt Widgets program like ours can cost. One
-// window as large as the main window, menu bar included, holding a single 300 x 310 picture that
-// a 40 ms timer redraws, as the motion timer redraws the scene. Nothing else: no menu, no
-// sliders, no labels, no fonts of our own, no simulation, no hint at start-up.
+// window as large as the main window, with the same menu bar and its four captions (any window
+// with a menu pays for one), holding a single 300 x 310 picture that a 40 ms timer redraws, as
+// the motion timer redraws the scene. Nothing else: no sliders, no labels, no fonts of our own,
+// no simulation, no hint at start-up.
 //
 // With --label it also shows one line of text in the default font: the least a program that
 // shows any text costs, for telling what text itself adds from what our window adds.
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -57,6 +60,15 @@ int main(int argc, char* argv[]) {
     window.setObjectName(QStringLiteral("baseline"));
     window.setWindowTitle(QStringLiteral("baseline"));
     window.setFixedSize(windowSize);
+    auto* bar = new QMenuBar(&window);
+    bar->setObjectName(QStringLiteral("menu"));
+    for (const char* caption : {"&Pauza", "&Kontynuacja", "Ko&niec"}) {
+        bar->addAction(QString::fromUtf8(caption));
+    }
+    QMenu* help = bar->addMenu(QStringLiteral("Po&moc"));
+    help->addAction(QStringLiteral("&Opis programu"));
+    help->addAction(QStringLiteral("O p&rogramie"));
+    bar->setGeometry(0, 0, windowSize.width(), bar->sizeHint().height());
     Picture picture(&window);
     picture.setObjectName(QStringLiteral("picture"));
     picture.move(pictureAt);
