@@ -116,12 +116,19 @@ bool isConnectionFailure(const QMessageLogContext& context, const QString& messa
     leave("lunawa: nie można uruchomić programu ponownie");
 }
 
+void forward(const Start& s, QtMsgType type, const QMessageLogContext& context,
+             const QString& message) {
+    if (s.previous != nullptr) {
+        forward(s, type, context, message);
+    }
+}
+
 // Watches Qt's messages until the application has started. A fatal message then is the
 // platform's start failing, after which Qt would abort.
 void watchStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     Start& s = start();
     if (QCoreApplication::instance() != nullptr && !QCoreApplication::startingUp()) {
-        s.previous(type, context, message);
+        forward(s, type, context, message);
         return;
     }
     if (isConnectionFailure(context, message)) {
@@ -133,7 +140,7 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
         return;
     }
     if (type != QtFatalMsg) {
-        s.previous(type, context, message);
+        forward(s, type, context, message);
         return;
     }
     if (s.connectionFailed) {

@@ -16,8 +16,9 @@ namespace {
 
 // The node of a step's tree with this role and name; an empty object when there is none.
 QJsonObject node(const QJsonObject& step, const QString& role, const QString& name) {
-    for (const QJsonValue& n : step.value(QLatin1String("nodes")).toArray()) {
-        const QJsonObject o = n.toObject();
+    const QJsonArray nodes = step.value(QLatin1String("nodes")).toArray();
+    for (const auto& n : nodes) {
+        QJsonObject o = n.toObject();
         if (o.value(QLatin1String("role")).toString() == role &&
             o.value(QLatin1String("name")).toString() == name) {
             return o;
@@ -203,7 +204,8 @@ void TestAccessibility::changesAnnounced() {
     QFETCH(QString, slider);
     QFETCH(QString, label);
     QSet<QString> heard;
-    for (const QJsonValue& e : this->step(step).value(QLatin1String("events")).toArray()) {
+    const QJsonArray events = this->step(step).value(QLatin1String("events")).toArray();
+    for (const auto& e : events) {
         const QJsonObject o = e.toObject();
         heard << o.value(QLatin1String("type")).toString().section(u':', 2) + QLatin1Char(' ') +
                      o.value(QLatin1String("name")).toString();

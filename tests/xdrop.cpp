@@ -72,6 +72,7 @@ bool chosen(std::string_view list, int ordinal) {
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): glibc's are reserved
 extern "C" int connect(int fd, const sockaddr* address, socklen_t length) {
     static const auto real = reinterpret_cast<ConnectFn>(::dlsym(RTLD_NEXT, "connect"));
     const int result = real(fd, address, length);
