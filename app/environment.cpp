@@ -207,10 +207,12 @@ std::string unreachableDisplayMessage(const DisplaySettings& settings) {
 }
 
 bool startAgain(int attempt, std::int64_t elapsedMs, int* pauseMs) {
-    // Five attempts, 50 to 200 ms apart, all within about a second: a server that drops a share
-    // of its new connections answers one of them; one that is not there is not waited for long.
+    // Five attempts, 50 to 200 ms apart: half a second of waiting, all within about a second
+    // where a start takes some tens of ms. A server that drops a share of its new connections
+    // answers one of them; one that is not there is not waited for long. On a machine so busy
+    // that the starts themselves take seconds, the attempts end after two.
     constexpr int attempts = 5;
-    constexpr std::int64_t budgetMs = 1000;
+    constexpr std::int64_t budgetMs = 2000;
     *pauseMs = 50 * attempt;
     return attempt < attempts && elapsedMs + *pauseMs < budgetMs;
 }

@@ -158,7 +158,15 @@ def main():
         return find
 
     def report(step):
+        # The keys reach the program asynchronously and a busy machine may take a while: read
+        # once the tree and the events have stopped changing for a quarter of a second.
         pump(0.3)
+        end = time.monotonic() + 10
+        while time.monotonic() < end:
+            before, heard = nodes(application()), len(events)
+            pump(0.25)
+            if nodes(application()) == before and len(events) == heard:
+                break
         print(json.dumps({"step": step, "nodes": nodes(application()), "events": events},
                          ensure_ascii=False), flush=True)
         events.clear()
@@ -167,9 +175,34 @@ def main():
         # No window manager: the keys go to the window given the X input focus.
         xdotool("search", "--sync", "--name", f"^{title}$", "windowfocus", "--sync")
 
+    def menu_open():
+        """Whether the "Pomoc" menu is on the screen: its first item is showing."""
+        stack = [application()]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            try:
+                if node.get_role_name() == "menu item" and node.get_name() == "Opis programu":
+                    node.clear_cache()  # the state as it is now, not as last announced
+                    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+                stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+            except GLib.Error:
+                continue
+        return False
+
     def dialog(step, keys, title):
-        """Opens a window from the main window with `keys`, reports, and closes it with Enter
-        (its OK button; Escape does nothing in the program's dialogs)."""
+        """Opens "Pomoc" with Alt+M and a window from it with `keys`, reports, and closes the
+        window with Enter (its OK button; Escape does nothing in the program's dialogs)."""
+        for _ in range(3):  # a key pressed while the window was still busy may be lost
+            xdotool("key", "alt+m")
+            end = time.monotonic() + 2
+            while not menu_open() and time.monotonic() < end:
+                pump(0.05)
+            if menu_open():
+                break
+        else:
+            fail("Alt+M did not open the menu Pomoc")
         xdotool("key", *keys)
         wait_for(window(title), f"{step} to open \"{title}\"")
         report(step)
@@ -194,8 +227,8 @@ def main():
         report("voltage: Tab, Left x 11")
         xdotool("key", "Tab", "Home")
         report("wavelength: Tab, Home")
-        dialog("Alt+M, Enter", ["alt+m", "Return"], "Opis programu")
-        dialog("Alt+M, Down, Enter", ["alt+m", "Down", "Return"], "O programie")
+        dialog("Alt+M, Enter", ["Return"], "Opis programu")
+        dialog("Alt+M, Down, Enter", ["Down", "Return"], "O programie")
         xdotool("key", "alt+n")
         try:
             status = program.wait(10)

@@ -145,7 +145,7 @@ void TestEnvironment::startAgainWithinASecond() {
     }
     QVERIFY2(attempts >= 3, qPrintable(QString::number(attempts)));
     QVERIFY2(elapsedMs <= 1200, qPrintable(QString::number(elapsedMs)));
-    QVERIFY(!startAgain(2, 990, &pauseMs)); // a slow machine: the second is up, no third
+    QVERIFY(!startAgain(2, 1950, &pauseMs)); // a crawling machine: no third after two seconds
 }
 
 void TestEnvironment::platformArgumentOverridesEnvironment() {
