@@ -45,7 +45,7 @@ private:
     [[nodiscard]] DisplaySettings settings(const QString& platform, Server x11,
                                            Server wayland) const;
     [[nodiscard]] QProcessEnvironment programEnvironment(const DisplaySettings& s) const;
-    [[nodiscard]] bool windowShows(const QString& title) const;
+    [[nodiscard]] bool windowShows(const QProcess& program, const QString& title) const;
 
     QProcess xvfb_;
     QString x11Display_;
@@ -222,8 +222,8 @@ void TestEnvironment::programStaysUpOnLiveDisplay() {
     QVERIFY(program.waitForFinished(5000));
 }
 
-// Whether a window with this title is mapped on the test's X server within a few seconds.
-bool TestEnvironment::windowShows(const QString& title) const {
+// Whether `program` maps a window with this title on the test's X server within a few seconds.
+bool TestEnvironment::windowShows(const QProcess& program, const QString& title) const {
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         QProcess search;
@@ -231,7 +231,8 @@ bool TestEnvironment::windowShows(const QString& title) const {
         env.insert(QStringLiteral("DISPLAY"), x11Display_);
         search.setProcessEnvironment(env);
         search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     {QStringLiteral("search"), QStringLiteral("--pid"),
+                      QString::number(program.processId()), QStringLiteral("--onlyvisible"),
                       QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
         if (!search.waitForFinished(5000)) {
             qWarning("xdotool is missing: run scripts/install-deps.sh");
@@ -276,7 +277,8 @@ void TestEnvironment::droppedConnections() {
     };
 
     if (dropped != QLatin1String("all")) {
-        QVERIFY2(windowShows(QStringLiteral("Lunawa")), program.readAllStandardError().constData());
+        QVERIFY2(windowShows(program, QStringLiteral("Lunawa")),
+                 program.readAllStandardError().constData());
         QCOMPARE(program.state(), QProcess::Running);
         qInfo("window shown after %d X connections", connections());
         program.terminate();
