@@ -1,5 +1,6 @@
-#include "pictures.hpp"
 #include "barwy.hpp"
+#include "colours.hpp"
+#include "pictures.hpp"
 #include "testmain.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
