@@ -2,7 +2,6 @@
 #include "surface.hpp"
 #include "testmain.hpp"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QLine>
 #include <algorithm>
@@ -143,9 +142,6 @@ private:
     TablicaBarw barwy_;
 
 private slots:
-    // LUNAWA_PANEL_DUMP=dir saves the three panels there as PNG files to look at.
-    void initTestCase();
-
     // The drawing surface on its own.
     void freshSurfaceDefaults();
     void fontSizesInPoints_data();
@@ -192,37 +188,6 @@ private slots:
     void energyLineIsFixed();
     void energyAxisValuesUseLocale();
 };
-
-void TestPanels::initTestCase() {
-    const QString dir = qEnvironmentVariable("LUNAWA_PANEL_DUMP");
-    if (dir.isEmpty()) {
-        return;
-    }
-    QVERIFY(QDir().mkpath(dir));
-    // Each picture also three times enlarged, to see single pixels.
-    const auto save = [&dir](const QImage& image, const QString& name) {
-        const QString path = QDir(dir).filePath(name);
-        return image.save(path + QStringLiteral(".png")) &&
-               image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png"));
-    };
-    std::vector<czastka> flying;
-    flying.reserve(40);
-    for (int i = 0; i < 40; ++i) {
-        flying.push_back(electronAt(i * 2.6 - 1.0, 3 + (i * 7) % 24));
-    }
-    QVERIFY(save(scene(10, -20, 450, flying), QStringLiteral("scene")));
-    QVERIFY(save(scene(0, 0, 450), QStringLiteral("scene-dark")));
-    QVERIFY(save(scene(4, 40, 360, flying), QStringLiteral("scene-uv")));
-    QImage panel;
-    rysunek2(panel, 7, 450, 0.5, highlight);
-    QVERIFY(save(panel, QStringLiteral("characteristic")));
-    rysunek2(panel, 10, 600, -1.5, highlight);
-    QVERIFY(save(panel, QStringLiteral("characteristic-flat")));
-    rysunek3(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
-    QVERIFY(save(panel, QStringLiteral("energy")));
-    rysunek3(panel, 700, highlight, QLocale::c());
-    QVERIFY(save(panel, QStringLiteral("energy-below-threshold")));
-}
 
 void TestPanels::freshSurfaceDefaults() {
     Surface s(6, 5);
