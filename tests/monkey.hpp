@@ -4,6 +4,7 @@
 // after each one, and the shrinking of a failing run to a short list that still fails.
 
 #include "tform1.hpp"
+#include "window.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -51,61 +52,9 @@ QString show(const czastka& c) {
         .arg(c.t, 0, 'g', 17);
 }
 
-// Swallows the timer events of the window's two timers: the tests deliver the ticks themselves,
-// so a run follows from its seed alone and never from the machine's speed.
-class HeldTicks : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return event->type() == QEvent::Timer || QObject::eventFilter(watched, event);
-    }
-};
-
-constexpr std::array sliderNames{"suwaknatezenie", "suwaknapiecie", "suwaklambda"};
-
-// The main window with its start-up hint closed and its timers held. Controls are looked up
-// once: the monkey asks for them a few million times.
-class Window {
-public:
-    explicit Window(std::uint64_t seed) : form(std::make_unique<SeededRandom>(seed)) {
-        if (QMessageBox* box = form.hint()) {
-            box->close();
-        }
-        for (std::size_t i = 0; i < sliders_.size(); ++i) {
-            sliders_.at(i) = child<QSlider>(sliderNames.at(i));
-        }
-        motion_ = child<QTimer>("Timer1");
-        emission_ = child<QTimer>("Timer2");
-        motion_->installEventFilter(&held_);
-        emission_->installEventFilter(&held_);
-    }
-
-    template <typename T> T* child(const char* name) const {
-        return form.findChild<T*>(QString::fromLatin1(name));
-    }
-    QSlider* slider(int which) const { return sliders_.at(static_cast<std::size_t>(which)); }
-    QTimer* motionTimer() const { return motion_; }
-    QTimer* emissionTimer() const { return emission_; }
-    void trigger(const char* action) const { child<QAction>(action)->trigger(); }
-    int pI() const { return slider(intensity)->value(); }
-    int pU() const { return slider(voltage)->value(); }
-    int lambda() const { return slider(wavelength)->value(); }
-    std::span<const czastka> czastki() const { return form.symulacja().czastki(); }
-
-    static constexpr int intensity = 0;
-    static constexpr int voltage = 1;
-    static constexpr int wavelength = 2;
-
-    Tform1 form;
-
-private:
-    std::array<QSlider*, 3> sliders_{};
-    QTimer* motion_ = nullptr;
-    QTimer* emission_ = nullptr;
-    HeldTicks held_;
-};
+using test::sliderNames;
+using test::Ticks;
+using test::Window;
 
 // ----- Events -----
 
@@ -290,7 +239,7 @@ struct Coverage {
 // One window driven by events, with every check after every event.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, bool plantedFault) : w_(seed) {
+    Monkey(std::uint64_t seed, bool plantedFault) : w_(seed, Ticks::Held) {
         model_.forgetEmissionOnKontynuacja = plantedFault;
         // The value labels of intensity, voltage, wavelength and frequency.
         const std::array names{"StaticText1", "StaticText5", "StaticText6", "StaticText13"};
@@ -361,13 +310,8 @@ public:
             const QString title = e.kind == Kind::Opis ? QStringLiteral("Opis programu")
                                                        : QStringLiteral("O programie");
             QString shown;
-            const QObject scope; // the closer goes with it should the dialog not open
-            QTimer::singleShot(0, &scope, [&shown] {
-                if (QWidget* modal = QApplication::activeModalWidget()) {
-                    shown = modal->windowTitle();
-                    modal->close();
-                }
-            });
+            const QObject scope;
+            test::closeNextModal(&shown, &scope);
             w_.trigger(e.kind == Kind::Opis ? "Opisprogramu1" : "Oprogramie1");
             ++coverage_.dialogs;
             if (shown != title) {

@@ -1,11 +1,11 @@
 #include "barwy.hpp"
 #include "colours.hpp"
+#include "linkcatcher.hpp"
 #include "pictures.hpp"
 #include "testmain.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -67,15 +67,6 @@ bool isBlack(const QTextCharFormat& format) {
 QTextEdit* description(const Tform3& dialog) {
     return control<QTextEdit>(dialog, QStringLiteral("RichEdit1"));
 }
-
-// Catches the address handed to the system's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -424,8 +415,7 @@ void TestDialogs::wholeTextFormat() {
 }
 
 void TestDialogs::linkLabelOpensAddress() {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    test::LinkCatcher catcher;
     Tform3 dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -443,7 +433,6 @@ void TestDialogs::linkLabelOpensAddress() {
 
     QCOMPARE(address.scheme(), "https");
     QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>{address});
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);

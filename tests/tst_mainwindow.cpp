@@ -4,6 +4,7 @@
 #include "tform1.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
+#include "window.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -16,72 +17,13 @@
 #include <memory>
 
 using namespace lunawa;
+using test::Ticks;
+using test::Window;
 
 namespace {
 
-struct Window {
-    Window() : form(std::make_unique<SeededRandom>(11)) {
-        if (QMessageBox* box = form.hint()) {
-            box->close();
-        }
-    }
-    QSlider* slider(const char* name) const {
-        return form.findChild<QSlider*>(QString::fromLatin1(name));
-    }
-    QTimer* timer(const char* name) const {
-        return form.findChild<QTimer*>(QString::fromLatin1(name));
-    }
-    QString label(const char* name) const {
-        return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
-    const QImage& panel(const char* name) const {
-        return form.findChild<PanelView*>(QString::fromLatin1(name))->image();
-    }
-    bool motion() const { return timer("Timer1")->isActive(); }
-    bool emission() const { return timer("Timer2")->isActive(); }
-    void trigger(const char* action) const {
-        form.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-    }
-    // Runs one script step: I<n>, U<n>, L<n> move a slider; P pauses, K continues.
-    void step(const QString& s) const {
-        const int value = s.mid(1).toInt();
-        switch (s.at(0).toLatin1()) {
-        case 'I':
-            slider("suwaknatezenie")->setValue(value);
-            break;
-        case 'U':
-            slider("suwaknapiecie")->setValue(value);
-            break;
-        case 'L':
-            slider("suwaklambda")->setValue(value);
-            break;
-        case 'P':
-            trigger("Pauza1");
-            break;
-        case 'K':
-            trigger("Kontynuacja1");
-            break;
-        default:
-            QFAIL("unknown step");
-        }
-    }
-
-    Tform1 form;
-};
-
 bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
-}
-
-// Closes the next modal dialog once it is shown and reports its title.
-void closeNextModal(QString* title) {
-    QTimer::singleShot(0, [title] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr) {
-            *title = modal->windowTitle();
-            modal->close();
-        }
-    });
 }
 
 } // namespace
@@ -231,9 +173,7 @@ void TestMainWindow::timerTransitions() {
     QFETCH(bool, motion);
     QFETCH(bool, emission);
     Window w;
-    for (const QString& s : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        w.step(s);
-    }
+    w.run(script);
     QCOMPARE(w.motion(), motion);
     QCOMPARE(w.emission(), emission);
 }
@@ -345,9 +285,7 @@ void TestMainWindow::labels() {
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     Window w;
-    for (const QString& s : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        w.step(s);
-    }
+    w.run(script);
     QCOMPARE(w.label(label.toLatin1().constData()), text);
 }
 
@@ -389,7 +327,7 @@ void TestMainWindow::dialogsOpenAndClose() {
     QFETCH(QString, title);
     Window w;
     QString shown;
-    closeNextModal(&shown);
+    test::closeNextModal(&shown, &w.form);
     w.trigger(action.toLatin1().constData());
     QCOMPARE(shown, title);
     QVERIFY(w.form.findChildren<Tform2*>().isEmpty());

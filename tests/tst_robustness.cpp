@@ -1,6 +1,7 @@
 // The main window under abuse: a seeded monkey that drives it with random events and checks its
 // state after every one, a day of emission with motion paused, and the outside world failing.
 
+#include "linkcatcher.hpp"
 #include "monkey.hpp"
 #include "testmain.hpp"
 #include "tform1.hpp"
@@ -34,15 +35,6 @@ namespace {
 
 // The day-long pause: 24 h of emission at full intensity, one tick every 100 ms on average.
 constexpr int ticksPerDay = 864'000;
-
-// Catches the address handed to the system's browser and opens nothing.
-class NoBrowser : public QObject {
-    Q_OBJECT
-public:
-    int requests = 0;
-public slots:
-    void open(const QUrl&) { ++requests; }
-};
 
 } // namespace
 
@@ -136,7 +128,7 @@ void TestRobustness::shrinkFindsOneMinimalList() {
 // first emission tick after the slowest electron of the backlog can have left, no electron
 // emitted before the resume is left in the list, and the list is back to its usual size.
 void TestRobustness::dayLongPause() {
-    Window w(3);
+    Window w(3, Ticks::Held);
     w.slider(Window::intensity)->setValue(10);
     w.trigger("Pauza1");
     // Moving the wavelength starts emission again but not motion.
@@ -216,14 +208,14 @@ void TestRobustness::linkWithoutBrowser_data() {
 // open and the program goes on.
 void TestRobustness::linkWithoutBrowser() {
     QFETCH(bool, handlerInstalled);
-    NoBrowser handler;
+    std::optional<test::LinkCatcher> handler;
     if (handlerInstalled) {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "open");
+        handler.emplace();
     } else {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("does not support.*openUrl")));
     }
-    Window w(9);
+    Window w(9, Ticks::Held);
     w.slider(Window::intensity)->setValue(4);
     QStringList windows;
     bool stillOpen = false;
@@ -244,9 +236,8 @@ void TestRobustness::linkWithoutBrowser() {
         dialog->close();
     });
     w.trigger("Opisprogramu1");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-    QCOMPARE(handler.requests, handlerInstalled ? 1 : 0);
+    QCOMPARE(handler ? handler->opened.size() : 0, qsizetype{handlerInstalled ? 1 : 0});
     QVERIFY(stillOpen);
     windows.sort();
     QCOMPARE(windows, (QStringList{QStringLiteral("Lunawa"), QStringLiteral("Opis programu")}));
