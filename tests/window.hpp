@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <span>
 
 namespace lunawa::test {
@@ -46,7 +47,9 @@ enum class Ticks { Live, Held };
 class Window {
 public:
     explicit Window(std::uint64_t seed = 11, Ticks ticks = Ticks::Live)
-        : form(std::make_unique<SeededRandom>(seed)) {
+        : Window(std::make_unique<SeededRandom>(seed), ticks) {}
+    explicit Window(std::unique_ptr<RandomSource> random, Ticks ticks = Ticks::Live)
+        : form(std::move(random)) {
         if (QMessageBox* box = form.hint()) {
             box->close();
         }
