@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -137,15 +136,10 @@ void TestRobustness::dayLongPause() {
     QVERIFY(!w.motionTimer()->isActive());
     QVERIFY(w.emissionTimer()->isActive());
 
-    QElapsedTimer clock;
-    clock.start();
+    // How long the day takes is bench_longrun's to measure.
     for (int i = 0; i < ticksPerDay; ++i) {
         w.form.Timer2Timer();
     }
-    const qint64 dayMs = clock.elapsed();
-    qInfo("%d emission ticks with motion paused: %lld ms", ticksPerDay, dayMs);
-    // A sweep that walked the list each tick would take hours here; the whole day takes seconds.
-    QVERIFY2(dayMs < 60'000, qPrintable(QString::number(dayMs)));
     QCOMPARE(w.czastki().size(), std::size_t{ticksPerDay});
     QCOMPARE(w.form.symulacja().frozenCount(), std::size_t{0});
     QVERIFY(std::all_of(w.czastki().begin(), w.czastki().end(),
@@ -186,8 +180,7 @@ void TestRobustness::dayLongPause() {
         backlog -= leaving;
         nextEmission = nowMs + w.emissionTimer()->interval();
     }
-    qInfo("backlog swept %d ms after the resume (bound %d ms), %lld ms in all", nowMs, deadlineMs,
-          clock.elapsed());
+    qInfo("backlog swept %d ms after the resume (bound %d ms)", nowMs, deadlineMs);
     QCOMPARE(backlog, std::size_t{0});
     const std::size_t size = w.czastki().size();
     QVERIFY2(size < 200, qPrintable(QString::number(size)));
