@@ -21,3 +21,10 @@
     }
     return app;
 }
+
+// Whether the report is the console's table, Google Benchmark's default. The programs print
+// their own summaries only then, so that --benchmark_format=json or csv stays machine-readable.
+[[nodiscard]] inline bool consoleReport() {
+    return dynamic_cast<benchmark::ConsoleReporter*>(benchmark::CreateDefaultDisplayReporter()) !=
+           nullptr;
+}
