@@ -194,12 +194,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ResumeUntilSwept", resume, std::ref(summary))
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    benchmark::RunSpecifiedBenchmarks(display);
     benchmark::Shutdown();
     if (summary.frames == 0 && summary.day.wallMs == 0.0) {
         return 0; // nothing ran: listed only, or filtered out
     }
-    if (consoleReport()) {
+    if (isConsole(display)) {
         std::printf("\nA day of emission at full intensity with motion paused (%d ticks), then the "
                     "resume:\n",
                     ticksPerDay);

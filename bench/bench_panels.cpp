@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
     if (!app) {
         return 1;
     }
-    FloorReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    FloorReporter reporter(display);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (consoleReport()) {
+    if (isConsole(display)) {
         reporter.printSummary();
     }
     benchmark::Shutdown();

@@ -22,9 +22,10 @@
     return app;
 }
 
-// Whether the report is the console's table, Google Benchmark's default. The programs print
-// their own summaries only then, so that --benchmark_format=json or csv stays machine-readable.
-[[nodiscard]] inline bool consoleReport() {
-    return dynamic_cast<benchmark::ConsoleReporter*>(benchmark::CreateDefaultDisplayReporter()) !=
-           nullptr;
+// Whether `display`, the reporter that --benchmark_format chose, is the console's table, the
+// default. The programs print their own summaries only then, so that --benchmark_format=json or
+// csv stays machine-readable. They hand the reporter to RunSpecifiedBenchmarks themselves: run
+// without one, it deletes the default reporter when it is done.
+[[nodiscard]] inline bool isConsole(const benchmark::BenchmarkReporter* display) {
+    return dynamic_cast<const benchmark::ConsoleReporter*>(display) != nullptr;
 }
