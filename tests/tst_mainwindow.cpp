@@ -71,6 +71,8 @@ private slots:
     void labels_data();
     void labels();
     void labelsDoNotOverlap();
+    void energyPanelInUserLocale_data();
+    void energyPanelInUserLocale();
     void dialogsOpenAndClose_data();
     void dialogsOpenAndClose();
     void koniecEndsEventLoop();
@@ -126,6 +128,11 @@ void TestMainWindow::windowGeometry() {
     QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Lunawa"));
+    // Centred on the desktop, within half the frame's decorations: the window is placed before
+    // it is shown, when their size is not yet known.
+    const QPoint desktopCentre = w.form.screen()->availableGeometry().center();
+    QVERIFY2((w.form.frameGeometry().center() - desktopCentre).manhattanLength() <= 24,
+             qPrintable(QDebug::toString(w.form.frameGeometry())));
     QVERIFY(!w.form.windowIcon().isNull());
 
     const struct {
@@ -366,6 +373,23 @@ void TestMainWindow::labelsDoNotOverlap() {
                      qPrintable(a->objectName() + QLatin1String(" / ") + b->objectName()));
         }
     }
+}
+
+// The window draws the energy panel's values with the decimal separator of the user's locale.
+void TestMainWindow::energyPanelInUserLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("Polish") << "pl_PL";
+}
+
+void TestMainWindow::energyPanelInUserLocale() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Window w;
+    w.step(QStringLiteral("L400"));
+    QImage expected;
+    rysunek3(expected, 400, QColor::fromRgb(highlight), QLocale(locale));
+    QCOMPARE(w.panel("rys3"), expected);
 }
 
 void TestMainWindow::dialogsOpenAndClose_data() {
