@@ -215,9 +215,9 @@ int main(int argc, char** argv) {
         std::printf("  first sweep:          %.2f ms (%.2f ms processor time), the first emission "
                     "tick that removes electrons\n",
                     summary.firstSweep.wallMs, summary.firstSweep.cpuMs);
-        std::printf("  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
-                    summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs,
-                    summary.frames);
+        std::printf(
+            "  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
+            summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs, summary.frames);
         std::printf("  worst emission tick:  %.2f ms (%.2f ms processor time), sweep included\n",
                     summary.worstTick.wallMs, summary.worstTick.cpuMs);
         std::printf("  backlog swept after:  %.1f s; then %zu electrons in room for %zu\n",

@@ -111,9 +111,7 @@ class FloorReporter : public benchmark::BenchmarkReporter {
 public:
     explicit FloorReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
 
-    bool ReportContext(const Context& context) override {
-        return display_->ReportContext(context);
-    }
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& reports) override {
         display_->ReportRuns(reports);

@@ -126,8 +126,8 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
 void lamp(Surface& picture, QRgb c) {
     picture.setBrushColour(c);
     picture.setPenStyle(PenStyle::Clear);
-    const QPoint beam[] = {{0, lampHeight - stripHeight}, {0, lampHeight}, beamTip,
-                           {0, lampHeight - stripHeight}};
+    const QPoint beam[] = {
+        {0, lampHeight - stripHeight}, {0, lampHeight}, beamTip, {0, lampHeight - stripHeight}};
     picture.polygon(beam);
     picture.setPenStyle(PenStyle::Solid);
     picture.setPenColour(c);
@@ -250,8 +250,8 @@ void tube(Surface& s, int L) {
           cathodeX, tubeBottom);
     polyline(s, {{cathodeX, tubeTop}, {anodeX, tubeTop}});
     polyline(s, {{cathodeX, tubeBottom}, {anodeX, tubeBottom}});
-    s.arc(anodeX - tubeRadius, tubeTop, anodeX + tubeRadius, tubeBottom, anodeX, tubeBottom,
-          anodeX, tubeTop);
+    s.arc(anodeX - tubeRadius, tubeTop, anodeX + tubeRadius, tubeBottom, anodeX, tubeBottom, anodeX,
+          tubeTop);
 }
 
 // The wire from the anode to the milliammeter.

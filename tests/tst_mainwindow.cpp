@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -467,9 +467,8 @@ void TestMainWindow::menu() {
         }
         return list;
     };
-    QCOMPARE(items(bar->actions()),
-             (QStringList{"Pauza1 Pauza", "Kontynuacja1 Kontynuacja", "Koniec1 Koniec",
-                          "Pomoc1Action Pomoc >"}));
+    QCOMPARE(items(bar->actions()), (QStringList{"Pauza1 Pauza", "Kontynuacja1 Kontynuacja",
+                                                 "Koniec1 Koniec", "Pomoc1Action Pomoc >"}));
     const QMenu* help = bar->actions().last()->menu();
     QCOMPARE(help->objectName(), QStringLiteral("Pomoc1"));
     QCOMPARE(items(help->actions()),

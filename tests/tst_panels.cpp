@@ -1012,7 +1012,7 @@ void TestPanels::characteristicAxes() {
     const struct {
         const char* text;
         QPoint place;
-    } labels[] = {{"-2", {13, 230}}, {"-1", {81, 230}}, {"0", {158, 230}}, {"1", {226, 230}},
+    } labels[] = {{"-2", {13, 230}}, {"-1", {81, 230}},    {"0", {158, 230}}, {"1", {226, 230}},
                   {"2", {294, 230}}, {"U[V]", {290, 205}}, {"I", {150, 15}}};
     for (const auto& label : labels) {
         const QString mismatch = textMismatch(p, label.place, QString::fromLatin1(label.text));

@@ -3,8 +3,8 @@
 // What the tests of the main window share: the window itself with its start-up hint closed, and
 // a closer for the next modal dialog.
 
-#include "simulation.hpp"
 #include "panelview.hpp"
+#include "simulation.hpp"
 #include "tform1.hpp"
 
 #include <QAction>
@@ -18,8 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <span>
+#include <utility>
 
 namespace lunawa::test {
 
@@ -35,8 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return (event->type() == QEvent::Timer && !passing) ||
-               QObject::eventFilter(watched, event);
+        return (event->type() == QEvent::Timer && !passing) || QObject::eventFilter(watched, event);
     }
 };
 
