@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     TablicaBarw barwy;
     barwy.barwy();
     std::vector<czastka> flying;
+    flying.reserve(40);
     for (int i = 0; i < 40; ++i) {
         flying.push_back({i * 2.6 - 1.0, 3.0 + (i * 7) % 24, 20.0, 0.0});
     }

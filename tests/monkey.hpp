@@ -26,25 +26,25 @@
 #include <tuple>
 #include <vector>
 
-namespace lunawa {
-namespace {
+namespace lunawa::monkey {
 
 // The experiment's facts as the checks need them, written out here so that the expectations do
 // not come from the code under test.
-constexpr int lastEmittingWavelength = 578; // nm: 1239/578 eV is just above the work function
-constexpr double stepSeconds = 0.04;        // motion timer interval
-constexpr double tubeLeft = -4.0;           // px: an electron is live while -4 <= x <= 104
-constexpr double tubeRight = 104.0;
+inline constexpr int lastEmittingWavelength =
+    578;                                    // nm: 1239/578 eV is just above the work function
+inline constexpr double stepSeconds = 0.04; // motion timer interval
+inline constexpr double tubeLeft = -4.0;    // px: an electron is live while -4 <= x <= 104
+inline constexpr double tubeRight = 104.0;
 
-bool frozen(const czastka& c) {
+inline bool frozen(const czastka& c) {
     return c.x > tubeRight || c.x < tubeLeft;
 }
 
-bool same(const czastka& a, const czastka& b) {
+inline bool same(const czastka& a, const czastka& b) {
     return a.x == b.x && a.y == b.y && a.vx == b.vx && a.t == b.t;
 }
 
-QString show(const czastka& c) {
+inline QString show(const czastka& c) {
     return QStringLiteral("{x %1, y %2, vx %3, t %4}")
         .arg(c.x, 0, 'g', 17)
         .arg(c.y)
@@ -78,7 +78,7 @@ struct Event {
     std::vector<int> path; // the target of SetValue, the positions a Drag passes
 };
 
-QString describe(const Event& e) {
+inline QString describe(const Event& e) {
     const QString slider = QString::fromLatin1(sliderNames.at(static_cast<std::size_t>(e.slider)));
     switch (e.kind) {
     case Kind::Key:
@@ -546,8 +546,9 @@ private:
 
 // Replays events on a fresh window; the first failure, if any. With `trace`, one line per event
 // on the state it left.
-std::optional<Failure> replay(std::uint64_t seed, bool plantedFault,
-                              const std::vector<Event>& events, QStringList* trace = nullptr) {
+inline std::optional<Failure> replay(std::uint64_t seed, bool plantedFault,
+                                     const std::vector<Event>& events,
+                                     QStringList* trace = nullptr) {
     Monkey monkey(seed, plantedFault);
     for (std::size_t i = 0; i < events.size(); ++i) {
         auto failure = monkey.apply(events[i]);
@@ -606,7 +607,7 @@ struct MonkeyRun {
     Coverage coverage;
 };
 
-MonkeyRun runMonkey(std::uint64_t seed, int count, bool plantedFault) {
+inline MonkeyRun runMonkey(std::uint64_t seed, int count, bool plantedFault) {
     Monkey monkey(seed, plantedFault);
     EventSource source(seed);
     MonkeyRun run;
@@ -630,8 +631,8 @@ struct Reproduction {
 
 // The shortest event list found within the time allowed that fails the same check, and a
 // readable account of it.
-Reproduction minimise(std::uint64_t seed, bool plantedFault, const MonkeyRun& run,
-                      std::chrono::seconds budget) {
+inline Reproduction minimise(std::uint64_t seed, bool plantedFault, const MonkeyRun& run,
+                             std::chrono::seconds budget) {
     const Failure& first = *run.failure;
     const std::function<std::optional<std::size_t>(const std::vector<Event>&)> failsAt =
         [&](const std::vector<Event>& events) -> std::optional<std::size_t> {
@@ -670,5 +671,4 @@ Reproduction minimise(std::uint64_t seed, bool plantedFault, const MonkeyRun& ru
     return r;
 }
 
-} // namespace
-} // namespace lunawa
+} // namespace lunawa::monkey

@@ -29,6 +29,7 @@
 #include <vector>
 
 using namespace lunawa;
+using namespace lunawa::monkey;
 
 namespace {
 
