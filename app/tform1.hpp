@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulation.hpp"
 #include "barwy.hpp"
+#include "simulation.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>

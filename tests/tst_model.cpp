@@ -1,9 +1,8 @@
+#include "barwy.hpp"
 #include "quantities.hpp"
 #include "simulation.hpp"
-#include "barwy.hpp"
 
 #include <QTest>
-
 #include <deque>
 #include <vector>
 
