@@ -11,7 +11,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool time python3 python3-xlib
     desktop-file-utils appstream devscripts dpkg-dev file
-    libxcb1-dev clang-tidy
+    libxcb1-dev clang clang-tidy clang-format
     # What a screen reader hears (tst_accessibility): a D-Bus session, the AT-SPI bus and an
     # AT-SPI client in Python.
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi

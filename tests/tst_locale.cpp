@@ -2,16 +2,11 @@
 // decimal separator may follow the locale; the digits stay 0-9, the minus sign '-', and there is
 // no grouping.
 
-#include "panelview.hpp"
 #include "surface.hpp"
 #include "testmain.hpp"
-#include "tform1.hpp"
+#include "window.hpp"
 
 #include <QAccessible>
-#include <QLabel>
-#include <QMessageBox>
-#include <QSlider>
-#include <memory>
 
 using namespace lunawa;
 
@@ -84,41 +79,29 @@ void TestLocale::numbersShown() {
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(QLocale().decimalPoint(), point); // the table is right about the locale
 
-    Tform1 form(std::make_unique<SeededRandom>(4));
-    if (QMessageBox* box = form.hint()) {
-        box->close();
-    }
-    const auto slider = [&form](const char* name) {
-        return form.findChild<QSlider*>(QString::fromLatin1(name));
-    };
-    const auto label = [&form](const char* name) {
-        return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    };
-    slider("suwaknatezenie")->setValue(10);
-    slider("suwaknapiecie")->setValue(-11);
-    slider("suwaklambda")->setValue(451);
-    slider("suwaklambda")->setValue(450);
+    test::Window w(4);
+    w.run(QStringLiteral("I10 U-11 L451 L450"));
 
     // What a screen reader reads of each slider: the quantity it sets, with its unit.
-    const auto heard = [&slider](const char* name) {
-        return QAccessible::queryAccessibleInterface(slider(name))->text(QAccessible::Value);
+    const auto heard = [&w](const char* name) {
+        return QAccessible::queryAccessibleInterface(w.slider(name))->text(QAccessible::Value);
     };
     QCOMPARE(heard("suwaknatezenie"), QStringLiteral("100 %"));
     QCOMPARE(heard("suwaknapiecie"), "-0" + point + "55 V");
     QCOMPARE(heard("suwaklambda"), QStringLiteral("450 nm"));
 
-    QCOMPARE(label("StaticText1"), QStringLiteral("100 %"));
-    QCOMPARE(label("StaticText5"), "-0" + point + "55 V");
-    QCOMPARE(label("StaticText6"), QStringLiteral("= 450 nm"));
-    QCOMPARE(label("StaticText13"), "= 6" + point + "67 10^14 Hz");
+    QCOMPARE(w.label("StaticText1"), QStringLiteral("100 %"));
+    QCOMPARE(w.label("StaticText5"), "-0" + point + "55 V");
+    QCOMPARE(w.label("StaticText6"), QStringLiteral("= 450 nm"));
+    QCOMPARE(w.label("StaticText13"), "= 6" + point + "67 10^14 Hz");
 
     // The kinetic energy's axis: 0.5, 1.0 and 1.5 eV at the left of their ticks.
-    const QImage& energy = form.findChild<PanelView*>(QStringLiteral("rys3"))->image();
+    const QImage& energy = w.panel("rys3");
     QVERIFY(shows(energy, {22, 159}, "0" + point + "5"));
     QVERIFY(shows(energy, {22, 99}, "1" + point + "0"));
     QVERIFY(shows(energy, {22, 39}, "1" + point + "5"));
     // The voltage axis of the characteristic: whole volts from -2 to 2.
-    const QImage& characteristic = form.findChild<PanelView*>(QStringLiteral("rys2"))->image();
+    const QImage& characteristic = w.panel("rys2");
     const std::pair<int, const char*> volts[] = {
         {13, "-2"}, {81, "-1"}, {158, "0"}, {226, "1"}, {294, "2"}};
     for (const auto& [x, text] : volts) {
