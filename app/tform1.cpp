@@ -149,6 +149,9 @@ void Tform1::buildControls() {
         panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"),
               QStringLiteral("Maksymalna energia kinetyczna fotoelektronów w funkcji "
                              "częstotliwości światła; czerwony punkt to bieżąca częstotliwość."));
+    connect(rys1, &PanelView::redrawNeeded, this, &Tform1::rysunek1);
+    connect(rys2, &PanelView::redrawNeeded, this, &Tform1::rysunek2);
+    connect(rys3, &PanelView::redrawNeeded, this, &Tform1::rysunek3);
 
     widmo1 = new QLabel(client);
     widmo1->setObjectName(QStringLiteral("widmo1"));

@@ -1,6 +1,7 @@
 #include "surface.hpp"
 
 #include "fonts.hpp"
+#include "panels.hpp"
 
 #include <QFontMetrics>
 #include <QVarLengthArray>

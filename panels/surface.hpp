@@ -93,10 +93,6 @@ struct Stamp {
     return s;
 }
 
-// A white picture of `size` logical pixels at `scale` device pixels per logical pixel, marked
-// with that device pixel ratio; a surface over it draws at that scale.
-[[nodiscard]] QImage scaledPicture(QSize size, int scale);
-
 class Surface {
 public:
     // A new off-screen bitmap of width x height logical pixels at `scale`, all white.

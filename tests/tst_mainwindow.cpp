@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 using namespace lunawa;
@@ -107,6 +108,7 @@ private slots:
     void dialogsOpenAndClose();
     void koniecEndsEventLoop();
     void accessibleNames();
+    void panelsFollowScreenDensity();
 };
 
 void TestMainWindow::startState() {
@@ -419,6 +421,40 @@ void TestMainWindow::accessibleNames() {
         QVERIFY(!w.form.findChild<QWidget*>(QString::fromLatin1(name))
                      ->accessibleDescription()
                      .isEmpty());
+    }
+}
+
+// Also run under QT_SCALE_FACTOR 1.5 and 2 (tests/CMakeLists.txt): the panel pictures have the
+// whole number of device pixels for each logical pixel that covers the screen's density, are
+// marked with it, and are drawn anew when a picture of another density is found at a repaint.
+void TestMainWindow::panelsFollowScreenDensity() {
+    Window w;
+    const qreal ratio = w.form.devicePixelRatioF();
+    if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        QCOMPARE(ratio, factor.toDouble()); // the factor took effect
+    }
+    const int n = static_cast<int>(std::ceil(ratio));
+    const QRgb grey = qRgb(128, 128, 128);
+    const struct {
+        const char* name;
+        QSize size;
+    } panels[] = {{"rys1", sceneSize}, {"rys2", characteristicSize}, {"rys3", energySize}};
+    for (const auto& p : panels) {
+        auto* view = w.form.findChild<PanelView*>(QString::fromLatin1(p.name));
+        QCOMPARE(view->size(), p.size);
+        QCOMPARE(view->image().size(), p.size * n);
+        QCOMPARE(view->image().devicePixelRatio(), qreal(n));
+        // The grey frame's corner block, as drawn and as shown.
+        QCOMPARE(view->image().pixel(n - 1, n - 1), grey);
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(shown.size(), (QSizeF(p.size) * ratio).toSize());
+        QCOMPARE(shown.pixel(0, 0), grey);
+
+        // As if the window came from a denser screen: the next paint redraws the picture.
+        view->image() = scaledPicture(p.size, n + 1);
+        view->grab();
+        QCOMPARE(view->image().size(), p.size * n);
+        QCOMPARE(view->image().pixel(n - 1, n - 1), grey);
     }
 }
 
