@@ -1,10 +1,10 @@
 #include "panelview.hpp"
 
 #include "panels.hpp"
+#include "pictures.hpp"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 PanelView::PanelView(const QSize& size, QWidget* parent)
     : QWidget(parent), size_(size), image_(lunawa::scaledPicture(size, scale())) {
@@ -14,8 +14,7 @@ PanelView::PanelView(const QSize& size, QWidget* parent)
 }
 
 int PanelView::scale() const {
-    // A hair below a whole ratio counts as that ratio.
-    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 1e-6)));
+    return lunawa::pictures::scaleFor(devicePixelRatioF());
 }
 
 void PanelView::paintEvent(QPaintEvent* event) {

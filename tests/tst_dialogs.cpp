@@ -1,5 +1,5 @@
-#include "pictures.hpp"
 #include "barwy.hpp"
+#include "pictures.hpp"
 #include "testmain.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
@@ -103,6 +103,7 @@ private slots:
     void pictures();
     void spectrumColumns_data();
     void spectrumColumns();
+    void picturesAtScale();
 };
 
 void TestDialogs::window_data() {
@@ -520,6 +521,39 @@ void TestDialogs::spectrumColumns() {
     for (const int y : {0, 15}) {
         QCOMPARE(QColor(strip.pixel(column, y)),
                  QColor(scaled(rgb.r), scaled(rgb.g), scaled(rgb.b)));
+    }
+}
+
+// At 2 and 3 device pixels per logical pixel the pictures are drawn anew, not blown up: the
+// spectrum ends at 380 and 760 nm, shows the 1x colours at the centres of its 3-pixel blocks and
+// more colours than the 1x strip; the dialogs' strip and the window icon come n times larger.
+void TestDialogs::picturesAtScale() {
+    const QImage one{QString(pictures::widmo)};
+    QSet<QRgb> oneColours;
+    for (int c = 0; c < one.width(); ++c) {
+        oneColours.insert(one.pixel(c, 0));
+    }
+    for (const int n : {2, 3}) {
+        const QPixmap strip = pictures::atScale(pictures::widmo, n);
+        QCOMPARE(strip.size(), one.size() * n);
+        QCOMPARE(strip.devicePixelRatio(), qreal(n));
+        const QImage s = strip.toImage();
+        QCOMPARE(s.pixel(0, 0), one.pixel(0, 0));
+        QCOMPARE(s.pixel(s.width() - 1, s.height() - 1), one.pixel(139, 15));
+        QSet<QRgb> colours;
+        for (int c = 0; c < s.width(); ++c) {
+            colours.insert(s.pixel(c, 0));
+            if (n == 3 && c % 3 == 1) {
+                QCOMPARE(s.pixel(c, 0), one.pixel(c / 3, 0));
+            }
+        }
+        QVERIFY2(colours.size() > oneColours.size(), qPrintable(QString::number(n)));
+
+        const QPixmap dialogStrip = pictures::atScale(pictures::pasek, n);
+        QCOMPARE(dialogStrip.size(), QSize(54, 285) * n);
+        QCOMPARE(dialogStrip.devicePixelRatio(), qreal(n));
+        QCOMPARE(pictures::windowIcon(n).availableSizes(),
+                 (QList<QSize>{QSize(32, 32) * n, QSize(48, 48) * n, QSize(64, 64) * n}));
     }
 }
 

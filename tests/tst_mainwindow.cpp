@@ -439,6 +439,11 @@ void TestMainWindow::panelsFollowScreenDensity() {
         const char* name;
         QSize size;
     } panels[] = {{"rys1", sceneSize}, {"rys2", characteristicSize}, {"rys3", energySize}};
+    // The spectrum strip and the window icon at the same density.
+    const QPixmap strip = w.form.findChild<QLabel*>(QStringLiteral("widmo1"))->pixmap();
+    QCOMPARE(strip.size(), QSize(140, 16) * n);
+    QCOMPARE(strip.devicePixelRatio(), qreal(n));
+    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * n));
     for (const auto& p : panels) {
         auto* view = w.form.findChild<PanelView*>(QString::fromLatin1(p.name));
         QCOMPARE(view->size(), p.size);
