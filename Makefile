@@ -5,7 +5,8 @@
 # make test-package checks and starts it, make hardening checks the release program's flags.
 # make tidy: clang-tidy over our sources.
 # make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release);
-# BENCH_E2E_FLAGS=--text-floor adds the bare window with one label.
+# BENCH_E2E_FLAGS=--text-floor adds the bare window with one label. A second run compares both
+# at QT_SCALE_FACTOR=2, the panels and the floor's picture drawn at twice the density.
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RELEASE := build-release
@@ -43,6 +44,7 @@ $(E2E)/build.ninja: | deps
 bench-e2e: deps $(E2E)/build.ninja
 	cmake --build $(E2E) -j2 --target lunawa lunawa_baseline
 	scripts/bench-e2e.py $(E2E) $(BENCH_E2E_FLAGS)
+	scripts/bench-e2e.py $(E2E) --scale 2 $(BENCH_E2E_FLAGS)
 
 test-asan: deps
 	scripts/test-asan.sh build-asan
