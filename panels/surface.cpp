@@ -426,25 +426,24 @@ void Surface::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     });
 }
 
-void Surface::polygon(std::span<const QPoint> logical) {
-    const auto n = logical.size();
+void Surface::polygon(std::span<const QPoint> points) {
+    const auto n = points.size();
     if (n < 2) {
         return;
     }
     // Scaled n times the corners move to the corners of their blocks.
     QVarLengthArray<QPoint, 16> scaled;
-    for (const QPoint& p : logical) {
+    for (const QPoint& p : points) {
         scaled.append(p * scale_);
     }
-    const std::span<const QPoint> points(scaled.data(), scaled.size());
-    const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
+    const auto [lo, hi] = std::minmax_element(scaled.begin(), scaled.end(),
                                               [](QPoint a, QPoint b) { return a.y() < b.y(); });
     QVarLengthArray<double, 16> crossings;
     for (int y = std::max(lo->y(), 0); y < std::min(hi->y(), height_); ++y) {
         crossings.clear();
         for (std::size_t i = 0; i < n; ++i) {
-            const QPoint a = points[i];
-            const QPoint b = points[(i + 1) % n];
+            const QPoint a = scaled[static_cast<qsizetype>(i)];
+            const QPoint b = scaled[static_cast<qsizetype>((i + 1) % n)];
             if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y())) {
                 crossings.append(a.x() + static_cast<double>(y - a.y()) * (b.x() - a.x()) /
                                              (b.y() - a.y()));
@@ -457,7 +456,7 @@ void Surface::polygon(std::span<const QPoint> logical) {
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        penLine(logical[i], logical[(i + 1) % n]);
+        penLine(points[i], points[(i + 1) % n]);
     }
 }
 
