@@ -138,11 +138,16 @@ void BM_Energy(benchmark::State& state) {
 }
 BENCHMARK(BM_Energy)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then every figure again as a multiple of the floor of its scale.
-class FloorReporter : public benchmark::ConsoleReporter {
+// Passes every report on to the reporter that --benchmark_format chose and keeps the times, to
+// print them again as multiples of the floor of their scale under the console's table.
+class FloorReporter : public benchmark::BenchmarkReporter {
 public:
+    explicit FloorReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+
     void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
+        display_->ReportRuns(reports);
         for (const Run& run : reports) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const double ns = run.GetAdjustedRealTime() * 1e9 /
@@ -154,12 +159,17 @@ public:
         }
     }
 
+    void Finalize() override { display_->Finalize(); }
+
     void printSummary() const {
         std::map<int, double> floors;
         for (const Time& t : times_) {
             if (t.name.rfind("BM_Floor", 0) == 0) {
                 floors[t.scale] = t.ns;
             }
+        }
+        if (floors.empty()) {
+            return;
         }
         std::printf("\n%-32s %12s %10s\n", "against the floor", "time (us)", "x floor");
         for (const Time& t : times_) {
@@ -177,6 +187,7 @@ private:
         double ns;
         int scale;
     };
+    benchmark::BenchmarkReporter* display_;
     std::vector<Time> times_;
 };
 
@@ -187,9 +198,12 @@ int main(int argc, char** argv) {
     if (!app) {
         return 1;
     }
-    FloorReporter reporter;
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    FloorReporter reporter(display);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    if (isConsole(display)) {
+        reporter.printSummary();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -11,7 +11,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool time python3 python3-xlib
     desktop-file-utils appstream devscripts dpkg-dev file
-    libxcb1-dev clang-tidy
+    libxcb1-dev clang clang-tidy clang-format
 )
 
 missing=()
