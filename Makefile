@@ -6,7 +6,8 @@
 # make tidy: formatting against .clang-format, then clang-tidy over our sources.
 # make build-clang: the whole build once more with Clang, warnings as errors (build-clang).
 # make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release);
-# BENCH_E2E_FLAGS=--text-floor adds the bare window with one label.
+# BENCH_E2E_FLAGS=--text-floor adds the bare window with one label. A second run compares both
+# at QT_SCALE_FACTOR=2, the panels and the floor's picture drawn at twice the density.
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RELEASE := build-release
@@ -45,6 +46,7 @@ $(E2E)/build.ninja: | deps
 bench-e2e: deps $(E2E)/build.ninja
 	cmake --build $(E2E) -j2 --target lunawa lunawa_baseline
 	scripts/bench-e2e.py $(E2E) $(BENCH_E2E_FLAGS)
+	scripts/bench-e2e.py $(E2E) --scale 2 $(BENCH_E2E_FLAGS)
 
 test-asan: deps
 	scripts/test-asan.sh build-asan

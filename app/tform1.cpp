@@ -80,7 +80,7 @@ Tform1::Tform1(std::unique_ptr<RandomSource> random, QWidget* parent)
       random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Lunawa"));
-    setWindowIcon(pictures::windowIcon());
+    setWindowIcon(pictures::windowIcon(pictures::scaleFor(devicePixelRatioF())));
     setFont(pixelFont(QStringLiteral("Tahoma"), 11));
 
     buildMenu();
@@ -153,12 +153,19 @@ void Tform1::buildControls() {
         panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"),
               QStringLiteral("Maksymalna energia kinetyczna fotoelektronów w funkcji "
                              "częstotliwości światła; czerwony punkt to bieżąca częstotliwość."));
+    connect(rys1, &PanelView::redrawNeeded, this, &Tform1::rysunek1);
+    connect(rys1, &PanelView::redrawNeeded, this, [this] { // the pictures follow the panels
+        widmo1->setPixmap(pictures::atScale(pictures::widmo, rys1->scale()));
+        setWindowIcon(pictures::windowIcon(rys1->scale()));
+    });
+    connect(rys2, &PanelView::redrawNeeded, this, &Tform1::rysunek2);
+    connect(rys3, &PanelView::redrawNeeded, this, &Tform1::rysunek3);
 
     widmo1 = new QLabel(client);
     widmo1->setObjectName(QStringLiteral("widmo1"));
     widmo1->setGeometry(77, 408, 136, 17);
     widmo1->setScaledContents(true);
-    widmo1->setPixmap(QPixmap(pictures::widmo));
+    widmo1->setPixmap(pictures::atScale(pictures::widmo, rys1->scale()));
 
     suwaknatezenie = makeSlider(client, "suwaknatezenie", intensityRange, 1, {8, 340, 153, 28},
                                 {[](int pI) { return double(intensityPercent(pI)); }, 0, "%"});

@@ -6,6 +6,9 @@
 //
 // With --label it also shows one line of text in the default font: the least a program that
 // shows any text costs, for telling what text itself adds from what our window adds.
+//
+// On a screen of higher density (QT_SCALE_FACTOR) the picture has the device pixels the screen
+// has, the next whole number of them for each logical pixel, as the program's panels do.
 
 #include <QApplication>
 #include <QImage>
@@ -16,6 +19,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,7 +34,10 @@ constexpr int frameMs = 40;
 // A picture control like the main window's: an image kept between frames, painted opaque.
 class Picture : public QWidget {
 public:
-    explicit Picture(QWidget* parent) : QWidget(parent), image_(pictureSize, QImage::Format_RGB32) {
+    explicit Picture(QWidget* parent) : QWidget(parent) {
+        const int scale = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 1e-6)));
+        image_ = QImage(pictureSize * scale, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(scale);
         image_.fill(Qt::white);
         setFixedSize(pictureSize);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -45,7 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect r = event->rect();
-        painter.drawImage(r.topLeft(), image_, r);
+        const auto n = static_cast<int>(image_.devicePixelRatio());
+        painter.drawImage(r.topLeft(), image_, QRect(r.topLeft() * n, r.size() * n));
     }
 
 private:

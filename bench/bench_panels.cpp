@@ -2,6 +2,11 @@
 // the least any redraw of the scene has to do. The scene is redrawn 25 times a second while the
 // electrons move, so it has 40 ms per frame for everything; the goals are under 10 ms with
 // 100,000 electrons and a small multiple of the floor with a few dozen.
+//
+// On a screen of 200 % the panels are drawn at 2 device pixels per logical pixel, four times the
+// pixels: the scene with 50 electrons there has a goal of 5 times the floor at the same scale
+// (a 600 x 620 picture filled and copied once), and the motion tick is timed at both scales.
+// Every run carries its scale as a counter and is set against the floor of that scale.
 
 #include "guibench.hpp"
 #include "panels.hpp"
@@ -10,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -40,8 +46,10 @@ std::vector<czastka> population(std::int64_t n, std::int64_t live) {
 }
 
 void BM_Floor(benchmark::State& state) {
-    QImage picture(sceneSize, QImage::Format_RGB32);
-    QImage shown(sceneSize, QImage::Format_RGB32);
+    const auto scale = static_cast<int>(state.range(0));
+    QImage picture(sceneSize * scale, QImage::Format_RGB32);
+    QImage shown(sceneSize * scale, QImage::Format_RGB32);
+    state.counters["scale"] = scale;
     for (auto _ : state) {
         picture.fill(Qt::white);
         std::memcpy(shown.bits(), picture.constBits(),
@@ -50,12 +58,13 @@ void BM_Floor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->ArgName("scale")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-void runScene(benchmark::State& state, const std::vector<czastka>& electrons) {
+void runScene(benchmark::State& state, const std::vector<czastka>& electrons, int scale = 1) {
     TablicaBarw barwy;
     barwy.barwy();
-    QImage panel(sceneSize, QImage::Format_RGB32); // kept between frames, as the window keeps it
+    QImage panel = scaledPicture(sceneSize, scale); // kept between frames, as the window keeps it
+    state.counters["scale"] = scale;
     for (auto _ : state) {
         rysunek1(panel, {electrons, 10, -12, 450, electrodeDistance, &barwy});
         benchmark::DoNotOptimize(panel.constBits());
@@ -85,6 +94,30 @@ void BM_SceneAllAtCathode(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneAllAtCathode)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// The scene with 50 electrons at a scale.
+void BM_SceneScaled(benchmark::State& state) {
+    runScene(state, population(50, 50), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SceneScaled)->ArgName("scale")->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One tick of the animation with 50 electrons in flight: the lamp's box redrawn over the last
+// picture, at a scale.
+void BM_MotionTick(benchmark::State& state) {
+    const auto scale = static_cast<int>(state.range(0));
+    TablicaBarw barwy;
+    barwy.barwy();
+    const std::vector<czastka> electrons = population(50, 50);
+    const SceneInput in{electrons, 10, -12, 450, electrodeDistance, &barwy};
+    QImage panel = scaledPicture(sceneSize, scale);
+    rysunek1(panel, in);
+    state.counters["scale"] = scale;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rysunek1Motion(panel, in));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MotionTick)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 void BM_Characteristic(benchmark::State& state) {
     QImage panel(characteristicSize, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -106,7 +139,7 @@ void BM_Energy(benchmark::State& state) {
 BENCHMARK(BM_Energy)->Unit(benchmark::kMicrosecond);
 
 // Passes every report on to the reporter that --benchmark_format chose and keeps the times, to
-// print them again as multiples of the floor under the console's table.
+// print them again as multiples of the floor of their scale under the console's table.
 class FloorReporter : public benchmark::BenchmarkReporter {
 public:
     explicit FloorReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
@@ -119,7 +152,9 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const double ns = run.GetAdjustedRealTime() * 1e9 /
                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
-                times_.emplace_back(run.benchmark_name(), ns);
+                const auto scale = run.counters.find("scale");
+                times_.push_back({run.benchmark_name(), ns,
+                                  scale == run.counters.end() ? 1 : int(scale->second.value)});
             }
         }
     }
@@ -127,24 +162,33 @@ public:
     void Finalize() override { display_->Finalize(); }
 
     void printSummary() const {
-        double floor = 0.0;
-        for (const auto& [name, ns] : times_) {
-            if (name.rfind("BM_Floor", 0) == 0) {
-                floor = ns;
+        std::map<int, double> floors;
+        for (const Time& t : times_) {
+            if (t.name.rfind("BM_Floor", 0) == 0) {
+                floors[t.scale] = t.ns;
             }
         }
-        if (floor <= 0.0) {
+        if (floors.empty()) {
             return;
         }
         std::printf("\n%-32s %12s %10s\n", "against the floor", "time (us)", "x floor");
-        for (const auto& [name, ns] : times_) {
-            std::printf("%-32s %12.1f %10.1f\n", name.c_str(), ns / 1e3, ns / floor);
+        for (const Time& t : times_) {
+            const auto floor = floors.find(t.scale);
+            if (floor != floors.end() && floor->second > 0.0) {
+                std::printf("%-32s %12.1f %10.1f\n", t.name.c_str(), t.ns / 1e3,
+                            t.ns / floor->second);
+            }
         }
     }
 
 private:
+    struct Time {
+        std::string name;
+        double ns;
+        int scale;
+    };
     benchmark::BenchmarkReporter* display_;
-    std::vector<std::pair<std::string, double>> times_;
+    std::vector<Time> times_;
 };
 
 } // namespace

@@ -41,7 +41,7 @@ void FixedDialog::showEvent(QShowEvent* event) {
 QLabel* FixedDialog::addStrip(const QRect& place) {
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("Image1"));
-    strip->setPixmap(QPixmap(pictures::pasek));
+    strip->setPixmap(pictures::atScale(pictures::pasek, pictures::scaleFor(devicePixelRatioF())));
     strip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     strip->setGeometry(place);
     return strip;

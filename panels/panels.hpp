@@ -19,6 +19,11 @@ inline constexpr QSize sceneSize{300, 310};
 inline constexpr QSize characteristicSize{340, 260};
 inline constexpr QSize energySize{340, 260};
 
+// A white picture of `size` logical pixels at `scale` device pixels per logical pixel, marked
+// with that device pixel ratio. The renderers draw a panel at the scale its picture is marked
+// with, in n x n device pixels for each logical pixel; a null or unmarked picture is drawn at 1.
+[[nodiscard]] QImage scaledPicture(QSize size, int scale);
+
 struct SceneInput {
     std::span<const czastka> czastki;
     int pI = 0;

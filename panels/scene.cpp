@@ -227,10 +227,10 @@ void lampAndElectrons(Surface& s, const SceneInput& in) {
         ownTable.emplace().barwy();
         barwy = &*ownTable;
     }
-    Surface strip(stripWidth, stripHeight);
+    Surface strip(stripWidth, stripHeight, s.scale());
     electrons(strip, in.czastki);
 
-    Surface picture(lampWidth, lampHeight);
+    Surface picture(lampWidth, lampHeight, s.scale());
     picture.copyRect(box(0, 60, 100, 90), strip, box(0, 0, 100, 30));
     lamp(picture, toQRgb(barwy->colour(in.lambda)));
 

@@ -4,6 +4,12 @@
 // shape primitives the panels are drawn with. Shapes, lines and bitmap transfers are worked out
 // pixel by pixel here, so that every panel comes out the same on every machine; only text goes
 // through QPainter. Coordinates are pixels, origin at the top left, y downwards.
+//
+// A surface draws at an integer scale n, the device pixels per logical pixel: callers give
+// logical coordinates, pen widths and font sizes, and the geometry is worked out at n times the
+// resolution (an n x n block of device pixels for each logical pixel, a 1-px line n device pixels
+// wide, text at n times its pixel size), so that a screen of high density gets sharp lines and
+// glyphs rather than a blown-up picture. At n = 1 device and logical pixels are the same.
 
 #include "barwy.hpp"
 #include "colours.hpp"
@@ -13,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -22,6 +29,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace lunawa {
 
@@ -81,10 +89,12 @@ struct Stamp {
 
 class Surface {
 public:
-    // A new off-screen bitmap, all white.
-    Surface(int width, int height);
-    // Draws on `target`, which the caller keeps between calls: converted to 32-bit RGB first if it
-    // is in another format, or replaced by a new white picture if `size` is given and differs.
+    // A new off-screen bitmap of width x height logical pixels at `scale`, all white.
+    Surface(int width, int height, int scale = 1);
+    // Draws on `target`, which the caller keeps between calls, at the scale its device pixel
+    // ratio marks (rounded; 1 for a null picture): converted to 32-bit RGB first if it is in
+    // another format, or replaced by a new white picture of that scale if `size` (logical) is
+    // given and differs.
     explicit Surface(QImage& target, QSize size = {});
     ~Surface();
     Surface(const Surface&) = delete;
@@ -92,10 +102,13 @@ public:
     Surface(Surface&&) = delete;
     Surface& operator=(Surface&&) = delete;
 
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] QRect rect() const { return {0, 0, width_, height_}; }
+    // The size in logical pixels.
+    [[nodiscard]] int width() const { return width_ / scale_; }
+    [[nodiscard]] int height() const { return height_ / scale_; }
+    [[nodiscard]] QRect rect() const { return {0, 0, width(), height()}; }
+    [[nodiscard]] int scale() const { return scale_; }
     [[nodiscard]] const QImage& image() const { return *image_; }
+    // A device pixel; black outside the picture.
     [[nodiscard]] QRgb pixel(int x, int y) const;
 
     void setPenColour(const QColor& colour) { pen_ = colour.rgb(); }
@@ -122,7 +135,7 @@ public:
     // Text with its top-left corner at (x, y) on an opaque box of the brush colour.
     void textOut(int x, int y, const QString& text);
 
-    // Bitmap transfers, clipped to both surfaces.
+    // Bitmap transfers, clipped to both surfaces; both must have the same scale.
     void draw(int x, int y, const Surface& bitmap);
     // Each channel becomes bitmap * alpha / 255 + target * (255 - alpha) / 255, rounded to the
     // nearest value: 0 leaves the target unchanged, 255 is a plain copy.
@@ -130,6 +143,7 @@ public:
     // Copies `from` of `source` onto `dest`, scaling to the nearest pixel when the sizes differ.
     void copyRect(const QRect& dest, const Surface& source, const QRect& from);
     // Writes `shape` in one colour with its box at (x, y), clipped; for many identical small dots.
+    // Above scale 1 the ellipse is worked out again in the scaled box, once per surface.
     void stamp(const Stamp& shape, int x, int y, QRgb colour);
 
 private:
@@ -141,17 +155,23 @@ private:
     void fillSpan(int y, int left, int right, QRgb colour);
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);
     void thinLine(QPoint from, QPoint to, QRgb colour);
-    void wideLine(QPoint from, QPoint to);
+    void scaledThinLine(QPoint from, QPoint to);
+    void wideLine(QPointF from, QPointF to, double width);
+    [[nodiscard]] QPointF penCentre(QPoint p) const;
     void penLine(QPoint from, QPoint to);
     void penDot(int x, int y);
     template <typename Keep> void ellipseOutline(int x1, int y1, int w, int h, Keep keep);
+    template <typename Keep> void scaledOutline(int x1, int y1, int w, int h, Keep keep);
+    void copyDevice(const QRect& dest, const Surface& source, const QRect& from);
+    [[nodiscard]] QFont deviceFont() const;
     QPainter& painter();
 
     QImage own_;
     QImage* image_;
     QRgb* bits_ = nullptr;
     qsizetype stride_ = 0; // pixels per scan line
-    int width_ = 0;
+    int scale_ = 1;        // device pixels per logical pixel
+    int width_ = 0;        // in device pixels
     int height_ = 0;
     QRgb pen_ = black;
     int penWidth_ = 1;
@@ -159,6 +179,8 @@ private:
     QRgb brush_ = white;
     QFont font_;
     QPoint current_{0, 0};
+    std::vector<Span> scaledStamp_; // the last stamp's rows at scale_
+    QSize scaledStampSize_;
     std::optional<QPainter> painter_; // begun at the first text, ended before the image goes
 };
 

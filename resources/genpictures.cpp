@@ -1,5 +1,7 @@
 // Build-time tool: renders the window icon and the dialogs' strip from their SVG sources and draws
 // the spectrum strip from the model's colour table, so the strip agrees with the beam colours.
+// The strips also come at 2 and 3 device pixels per logical pixel (name@2x.png, name@3x.png),
+// for screens of higher density.
 //
 // genpictures <output folder> <icon.svg> <strip.svg>
 
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,18 +51,22 @@ bool renderSvg(const QString& svgPath, const QSize& size, const QString& pngPath
 }
 
 // Column c of the strip shows the wavelength 380 + c * 380 / 139 nm, rounded, so the first column
-// is 380 nm and the last 760 nm.
-int columnWavelength(int column) {
+// is 380 nm and the last 760 nm. At n device pixels per logical pixel, device column d lies at
+// (d + 1/2) / n - 1/2 logical columns, and the wavelength is kept between the ends.
+int columnWavelength(int column, int scale) {
     const double span = longestWavelength - shortestWavelength;
-    return shortestWavelength + static_cast<int>(std::lround(column * span / (stripWidth - 1)));
+    const double at = (column + 0.5) / scale - 0.5;
+    const auto lambda =
+        shortestWavelength + static_cast<int>(std::lround(at * span / (stripWidth - 1)));
+    return std::clamp(lambda, shortestWavelength, longestWavelength);
 }
 
-bool drawSpectrum(const QString& pngPath) {
+bool drawSpectrum(const QString& pngPath, int scale) {
     lunawa::TablicaBarw table;
     table.barwy();
-    QImage image(stripWidth, stripHeight, QImage::Format_RGB32);
-    for (int c = 0; c < stripWidth; ++c) {
-        const int lambda = columnWavelength(c);
+    QImage image(stripWidth * scale, stripHeight * scale, QImage::Format_RGB32);
+    for (int c = 0; c < image.width(); ++c) {
+        const int lambda = columnWavelength(c, scale);
         const lunawa::Rgb rgb = table.colour(lambda);
         double gain = 1.0;
         if (lambda < violetFadeEnd) {
@@ -70,7 +77,7 @@ bool drawSpectrum(const QString& pngPath) {
             return static_cast<int>(std::lround(channel * gain));
         };
         const QRgb pixel = qRgb(scaled(rgb.r), scaled(rgb.g), scaled(rgb.b));
-        for (int y = 0; y < stripHeight; ++y) {
+        for (int y = 0; y < image.height(); ++y) {
             image.setPixel(c, y, pixel);
         }
     }
@@ -97,9 +104,16 @@ int main(int argc, char* argv[]) {
         fail(QStringLiteral("cannot create %1").arg(out.path()));
         return 1;
     }
-    bool ok = drawSpectrum(out.filePath(QStringLiteral("widmo.png")));
-    ok = renderSvg(args.at(3), QSize(54, 285), out.filePath(QStringLiteral("pasek.png"))) && ok;
-    for (const int size : {32, 48, 64, 128, 256}) {
+    bool ok = true;
+    for (const int scale : {1, 2, 3}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        ok = drawSpectrum(out.filePath(QStringLiteral("widmo%1.png").arg(suffix)), scale) && ok;
+        ok = renderSvg(args.at(3), QSize(54, 285) * scale,
+                       out.filePath(QStringLiteral("pasek%1.png").arg(suffix))) &&
+             ok;
+    }
+    // The window's 32, 48 and 64 pixels at 1, 2 and 3 times, and the icon theme's sizes.
+    for (const int size : {32, 48, 64, 96, 128, 144, 192, 256}) {
         ok = renderSvg(args.at(2), QSize(size, size),
                        out.filePath(QStringLiteral("icon-%1.png").arg(size))) &&
              ok;

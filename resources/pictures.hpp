@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QLatin1StringView>
+#include <QPixmap>
 
 namespace lunawa::pictures {
 
@@ -12,7 +13,15 @@ inline constexpr QLatin1StringView widmo{":/pictures/widmo.png"};
 // The decorative strip down the left edge of the dialogs, 54 x 285.
 inline constexpr QLatin1StringView pasek{":/pictures/pasek.png"};
 
-// The window icon in the sizes a window shows: 32, 48 and 64 pixels.
-[[nodiscard]] QIcon windowIcon();
+// The device pixels per logical pixel a picture is drawn at for a screen of `devicePixelRatio`:
+// the next whole number, so that it is scaled down, never blown up.
+[[nodiscard]] int scaleFor(double devicePixelRatio);
+
+// One of the pictures above drawn at `scale` device pixels per logical pixel (2 and 3 are built,
+// anything above takes 3) and marked with that ratio, so that it shows at its logical size.
+[[nodiscard]] QPixmap atScale(QLatin1StringView picture, int scale);
+
+// The window icon in the sizes a window shows, 32, 48 and 64 pixels, times `scale` (1 to 3).
+[[nodiscard]] QIcon windowIcon(int scale = 1);
 
 } // namespace lunawa::pictures

@@ -20,10 +20,14 @@ the 20 s. --text-floor adds a third program, the baseline with one label, to tel
 any text costs from what our window adds. The script exits with 0 once the measurement is done,
 whether the goals are met or not, and with 2 if it could not measure.
 
+--scale F runs both under QT_SCALE_FACTOR=F, on a screen large enough for the window: the
+program's panels and the floor's picture are then drawn at the next whole density. At a scale
+the goals are for CPU and memory only (start-up is shown for the reader).
+
 Both programs are driven in exactly the same way (the same keys, the same waits); the baseline
 shows no hint and ignores the keys. One untimed run of each warms the file cache first.
 
-Usage: scripts/bench-e2e.py BUILD_DIR [--runs N] [--seconds S] [--text-floor]
+Usage: scripts/bench-e2e.py BUILD_DIR [--runs N] [--seconds S] [--text-floor] [--scale F]
 Needs Debian's xvfb and python3-xlib (scripts/install-deps.sh installs them).
 """
 
@@ -42,6 +46,8 @@ from Xlib import X, XK, Xatom, display, error
 from Xlib.ext import damage  # XTEST needs no import: Xlib adds it to the display
 
 GOALS = {"start-up": 1.3, "CPU": 1.5, "memory": 1.2}
+# Drawn at the density of a scaled screen: four times the pixels at 2, in the floor as well.
+SCALED_GOALS = {"CPU": 1.5, "memory": 1.3}
 UNITS = {"start-up": "ms", "CPU": "ms", "memory": "MiB", "start-up CPU": "ms", "X server CPU": "ms"}
 
 
@@ -69,11 +75,13 @@ class Failure(Exception):
     pass
 
 
-def start_xvfb():
-    """A private X server; returns the process and its display name."""
+def start_xvfb(scale=1.0):
+    """A private X server, its screen large enough for the window at `scale`; returns the
+    process and its display name."""
     read_end, write_end = os.pipe()
+    width, height = (1280, 1024) if scale <= 1.5 else (int(1400 * scale), int(1200 * scale))
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
          "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -305,10 +313,15 @@ def main():
     parser.add_argument("--seconds", type=float, default=20.0)
     parser.add_argument("--text-floor", action="store_true",
                         help="also run the baseline showing one label, and compare with it")
+    parser.add_argument("--scale", type=float, default=None,
+                        help="run both under QT_SCALE_FACTOR, e.g. 2")
     args = parser.parse_args()
+    scale = args.scale or 1.0
+    goals = SCALED_GOALS if args.scale else GOALS
 
     programs = [
-        Program("lunawa", os.path.join(args.build, "app", "lunawa"), "Lunawa", beam=(95, 100)),
+        Program("lunawa", os.path.join(args.build, "app", "lunawa"), "Lunawa",
+                beam=(round(95 * scale), round(100 * scale))),
         Program("baseline", os.path.join(args.build, "bench", "lunawa_baseline"), "baseline"),
     ]
     if args.text_floor:
@@ -317,18 +330,22 @@ def main():
         if not os.access(p.path, os.X_OK):
             raise Failure(f"no program {p.path}: build it first")
 
-    server, name = start_xvfb()
+    server, name = start_xvfb(scale)
     runtime = tempfile.TemporaryDirectory(prefix="bench-e2e-")
     os.chmod(runtime.name, 0o700)
     env = {k: v for k, v in os.environ.items()
            if k not in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM")}
     env.update(DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime.name)
+    env.pop("QT_SCALE_FACTOR", None)
+    if args.scale:
+        env["QT_SCALE_FACTOR"] = f"{args.scale:g}"
     log_path = os.path.join(runtime.name, "programs.log")
     results = {p.name: [] for p in programs}
     try:
         screen = Screen(name)
         print(f"bench-e2e on {machine()}; Xvfb {name}, {args.runs} runs each, "
-              f"{args.seconds:g} s of animation", flush=True)
+              f"{args.seconds:g} s of animation"
+              + (f", QT_SCALE_FACTOR={args.scale:g}" if args.scale else ""), flush=True)
         with open(log_path, "w") as log:
             for p in programs:
                 run_once(screen, p, env, None, server.pid, log)
@@ -365,7 +382,7 @@ def main():
     missed = []
     for key, unit in UNITS.items():
         ratio = quotient(program[key], floor[key])
-        goal = GOALS.get(key)
+        goal = goals.get(key)
         if goal is None:  # for the reader: the start-up's own CPU time, the X server's share
             verdict = f"{'':7}  {'':6}"
         else:

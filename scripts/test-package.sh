@@ -68,6 +68,8 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metainfo does not validate"
 # The entry starts the packaged program and shows the packaged icon.
 grep -qx "Exec=lunawa" "$share/applications/$id.desktop" || fail "Exec is not lunawa"
+grep -qx "Exec=env QT_SCALE_FACTOR=2 lunawa" "$share/applications/$id.desktop" ||
+    fail "the projector action does not start lunawa at twice the size"
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "Icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo does not launch $id.desktop"

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,7 @@ private slots:
     void wiring();
     void spectrumStrip_data();
     void spectrumStrip();
+    void panelsFollowScreenDensity();
 };
 
 void TestMainWindow::startState() {
@@ -607,6 +609,45 @@ void TestMainWindow::spectrumStrip() {
     QCOMPARE(strip.size(), QSize(140, 16));
     for (const int y : {0, 15}) {
         QCOMPARE(QColor::fromRgb(strip.pixel(column, y)), colour);
+    }
+}
+
+// Also run under QT_SCALE_FACTOR 1.5 and 2 (tests/CMakeLists.txt): the panel pictures have the
+// whole number of device pixels for each logical pixel that covers the screen's density, are
+// marked with it, and are drawn anew when a picture of another density is found at a repaint.
+void TestMainWindow::panelsFollowScreenDensity() {
+    Window w;
+    const qreal ratio = w.form.devicePixelRatioF();
+    if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        QCOMPARE(ratio, factor.toDouble()); // the factor took effect
+    }
+    const int n = static_cast<int>(std::ceil(ratio));
+    const QRgb grey = qRgb(128, 128, 128);
+    const struct {
+        const char* name;
+        QSize size;
+    } panels[] = {{"rys1", sceneSize}, {"rys2", characteristicSize}, {"rys3", energySize}};
+    // The spectrum strip and the window icon at the same density.
+    const QPixmap strip = w.child<QLabel>("widmo1")->pixmap();
+    QCOMPARE(strip.size(), QSize(140, 16) * n);
+    QCOMPARE(strip.devicePixelRatio(), qreal(n));
+    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * n));
+    for (const auto& p : panels) {
+        auto* view = w.child<PanelView>(p.name);
+        QCOMPARE(view->size(), p.size);
+        QCOMPARE(view->image().size(), p.size * n);
+        QCOMPARE(view->image().devicePixelRatio(), qreal(n));
+        // The grey frame's corner block, as drawn and as shown.
+        QCOMPARE(view->image().pixel(n - 1, n - 1), grey);
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(shown.size(), (QSizeF(p.size) * ratio).toSize());
+        QCOMPARE(shown.pixel(0, 0), grey);
+
+        // As if the window came from a denser screen: the next paint redraws the picture.
+        view->image() = scaledPicture(p.size, n + 1);
+        view->grab();
+        QCOMPARE(view->image().size(), p.size * n);
+        QCOMPARE(view->image().pixel(n - 1, n - 1), grey);
     }
 }
 

@@ -124,32 +124,6 @@ int highlightAbove(const QImage& image, int y) {
     return n;
 }
 
-// Where the box of `text` with its top-left corner at `at` differs from the same text drawn alone
-// on white in the surface's font (its default one when `points` is 0): empty if nowhere.
-QString textMismatch(const QImage& panel, QPoint at, const QString& text, int points = 0) {
-    Surface probe(1, 1);
-    if (points != 0) {
-        probe.setFontSize(points);
-    }
-    const QFontMetrics metrics(probe.font());
-    Surface alone(metrics.horizontalAdvance(text), metrics.height());
-    if (points != 0) {
-        alone.setFontSize(points);
-    }
-    alone.textOut(0, 0, text);
-    for (int y = 0; y < alone.height(); ++y) {
-        for (int x = 0; x < alone.width(); ++x) {
-            if (panel.pixel(at + QPoint(x, y)) != alone.pixel(x, y)) {
-                return QStringLiteral("\"%1\" differs at (%2, %3)")
-                    .arg(text)
-                    .arg(at.x() + x)
-                    .arg(at.y() + y);
-            }
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 class TestPanels : public QObject {
@@ -159,13 +133,84 @@ public:
     TestPanels() { barwy_.barwy(); }
 
 private:
+    // The pictures the panel tests probe. While scale_ is above 1 they are drawn at that scale and
+    // handed to the test as the centres of their n x n blocks, so that every probe of a 1x test
+    // checks the scaled picture; the members below stand in for the renderers to that end.
     QImage scene(int pI, int pU, int lambda, const std::vector<czastka>& electrons = {}) const {
-        QImage panel;
+        QImage panel = scaledPicture(sceneSize, scale_);
         rysunek1(panel, {electrons, pI, pU, lambda, electrodeDistance, &barwy_});
-        return panel;
+        return blockCentres(panel);
+    }
+    CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie,
+                                  const QColor& highlight) const {
+        QImage drawn = scaledPicture(characteristicSize, scale_);
+        const CharacteristicResult r = lunawa::rysunek2(drawn, pI, lambda, napiecie, highlight);
+        panel = blockCentres(drawn);
+        return r;
+    }
+    void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) const {
+        QImage drawn = scaledPicture(energySize, scale_);
+        lunawa::rysunek3(drawn, lambda, highlight, locale);
+        panel = blockCentres(drawn);
+    }
+    // The picture of one pixel for each n x n block, taken from the block's centre (for even n the
+    // pixel right and below of it).
+    QImage blockCentres(const QImage& drawn) const {
+        const int n = scale_;
+        if (n == 1) {
+            return drawn;
+        }
+        QImage one(drawn.size() / n, QImage::Format_RGB32);
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                one.setPixel(x, y, drawn.pixel(n * x + n / 2, n * y + n / 2));
+            }
+        }
+        return one;
+    }
+    // Where the box of `text` with its top-left corner at `at` in `panel` (a picture as the
+    // members above hand it over) differs from the same text drawn alone on white in the surface's
+    // font (its default one when `points` is 0) at the same scale: empty if nowhere.
+    QString textMismatch(const QImage& panel, QPoint at, const QString& text,
+                         int points = 0) const {
+        Surface probe(1, 1);
+        if (points != 0) {
+            probe.setFontSize(points);
+        }
+        const QFontMetrics metrics(probe.font());
+        Surface alone(metrics.horizontalAdvance(text), metrics.height(), scale_);
+        if (points != 0) {
+            alone.setFontSize(points);
+        }
+        alone.textOut(0, 0, text);
+        const int n = scale_;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (panel.pixel(at + QPoint(x, y)) != alone.pixel(n * x + n / 2, n * y + n / 2)) {
+                    return QStringLiteral("\"%1\" differs at (%2, %3)")
+                        .arg(text)
+                        .arg(at.x() + x)
+                        .arg(at.y() + y);
+                }
+            }
+        }
+        return {};
+    }
+    // Runs a 1x panel test on pictures drawn at 2 and at 3 device pixels per logical pixel.
+    template <typename Test> void atScales(Test test) {
+        for (const int n : {2, 3}) {
+            scale_ = n;
+            (this->*test)();
+            scale_ = 1;
+            if (QTest::currentTestFailed()) {
+                qWarning("... on the picture drawn at %d x", n);
+                return;
+            }
+        }
     }
 
     TablicaBarw barwy_;
+    int scale_ = 1;
 
 private slots:
     // The drawing surface on its own.
@@ -217,6 +262,37 @@ private slots:
     void energyLineIsFixed();
     void energyTexts_data();
     void energyTexts();
+
+    // Drawn at n device pixels per logical pixel.
+    void scaledLineIsNPixelsWide_data();
+    void scaledLineIsNPixelsWide();
+    void scaledScenePolarity_data() { scenePolarity_data(); }
+    void scaledScenePolarity() { atScales(&TestPanels::scenePolarity); }
+    void scaledSceneBeam_data() { sceneBeam_data(); }
+    void scaledSceneBeam() { atScales(&TestPanels::sceneBeam); }
+    void scaledSceneElectronsBehindPlates_data() { sceneElectronsBehindPlates_data(); }
+    void scaledSceneElectronsBehindPlates() { atScales(&TestPanels::sceneElectronsBehindPlates); }
+    void scaledSceneElectronOutsideBeamAtEveryIntensity() {
+        atScales(&TestPanels::sceneElectronOutsideBeamAtEveryIntensity);
+    }
+    void scaledSceneMetersAndLabels_data() { sceneMetersAndLabels_data(); }
+    void scaledSceneMetersAndLabels() { atScales(&TestPanels::sceneMetersAndLabels); }
+    void scaledCharacteristicOperatingPoint_data() { characteristicOperatingPoint_data(); }
+    void scaledCharacteristicOperatingPoint() {
+        atScales(&TestPanels::characteristicOperatingPoint);
+    }
+    void scaledCharacteristicCurve_data() { characteristicCurve_data(); }
+    void scaledCharacteristicCurve() { atScales(&TestPanels::characteristicCurve); }
+    void scaledCharacteristicAxes() { atScales(&TestPanels::characteristicAxes); }
+    void scaledEnergyDot_data() { energyDot_data(); }
+    void scaledEnergyDot() { atScales(&TestPanels::energyDot); }
+    void scaledEnergyLineIsFixed() { atScales(&TestPanels::energyLineIsFixed); }
+    void scaledEnergyTexts_data() { energyTexts_data(); }
+    void scaledEnergyTexts() { atScales(&TestPanels::energyTexts); }
+    void scaledPanelsAreNotBlownUp_data();
+    void scaledPanelsAreNotBlownUp();
+    void scaledMotionFrameMatchesWholeDrawing_data() { sceneMotionFrameMatchesWholeDrawing_data(); }
+    void scaledMotionFrameMatchesWholeDrawing();
 };
 
 void TestPanels::freshSurfaceDefaults() {
@@ -754,14 +830,18 @@ void TestPanels::sceneElectronsBehindPlates_data() {
 void TestPanels::sceneElectronsBehindPlates() {
     QFETCH(double, x);
     QFETCH(bool, visible);
-    Surface strip(100, 30);
+    // The dot on its own at the scale of the pictures, read as scene() reads them.
+    Surface strip(100, 30, scale_);
     strip.setPenColour(Qt::blue);
     strip.setBrushColour(Qt::blue);
     strip.ellipse(Round(x - 2), Round(15.0 - 2), Round(x + 2), Round(15.0 + 2));
+    const QImage alone = blockCentres(strip.image());
     PixelSet dot;
-    for (const auto& [i, j] : pixelsOf(strip, blue)) {
-        if (i >= 2 && i <= 98) {
-            dot.insert({65 + i, 80 + j});
+    for (int j = 0; j < alone.height(); ++j) {
+        for (int i = 2; i <= 98; ++i) {
+            if (alone.pixel(i, j) == blue) {
+                dot.insert({65 + i, 80 + j});
+            }
         }
     }
     QCOMPARE(dot.empty(), !visible);
@@ -1105,6 +1185,108 @@ void TestPanels::energyTexts() {
     rysunek3(p, 450, highlight, QLocale(locale));
     const QString mismatch = textMismatch(p, place, text);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// A 1-px line drawn n times larger: n device pixels across in every column (row, when steep) of
+// the blocks the 1x line covers, the end pixel's block left out.
+void TestPanels::scaledLineIsNPixelsWide_data() {
+    lineLeavesOutEndPixel_data();
+}
+
+void TestPanels::scaledLineIsNPixelsWide() {
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    for (const int n : {2, 3}) {
+        Surface s(21, 21, n);
+        QCOMPARE(s.image().size(), QSize(21 * n, 21 * n));
+        s.moveTo(10, 10);
+        s.lineTo(10 + dx, 10 + dy);
+        const bool steep = std::abs(dy) > std::abs(dx);
+        const int major = steep ? dy : dx;
+        const int from = n * (major > 0 ? 10 : 10 + major + 1);
+        const int to = n * (major > 0 ? 10 + major : 11);
+        for (int a = 0; a < 21 * n; ++a) {
+            int across = 0;
+            for (int b = 0; b < 21 * n; ++b) {
+                across += (steep ? s.pixel(b, a) : s.pixel(a, b)) == black ? 1 : 0;
+            }
+            QCOMPARE(across, a >= from && a < to ? n : 0);
+        }
+        // The centre of the start's block is covered, the end's is not.
+        QCOMPARE(s.pixel(10 * n + n / 2, 10 * n + n / 2), black);
+        QCOMPARE(s.pixel((10 + dx) * n + n / 2, (10 + dy) * n + n / 2), white);
+    }
+}
+
+// Drawn at n x, a slanted line, the edge of a circle and a glyph step by single device pixels: some
+// of their n x n blocks hold two colours, as no blown-up 1x picture would.
+void TestPanels::scaledPanelsAreNotBlownUp_data() {
+    QTest::addColumn<int>("panel"); // 1 scene, 3 energy
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("lamp's slanted rays") << 1 << QRect(128, 24, 9, 9);
+    QTest::newRow("tap's arrow arms") << 1 << QRect(115, 212, 11, 13); // at 20 px
+    QTest::newRow("voltmeter's circle") << 1 << QRect(130, 140, 30, 30);
+    QTest::newRow("milliammeter's text") << 1 << QRect(215, 86, 20, 15);
+    QTest::newRow("energy line, 3 px wide") << 3 << QRect(150, 80, 100, 120);
+    QTest::newRow("energy axis label") << 3 << QRect(239, 205, 70, 15);
+}
+
+void TestPanels::scaledPanelsAreNotBlownUp() {
+    QFETCH(int, panel);
+    QFETCH(QRect, area);
+    for (const int n : {2, 3}) {
+        QImage p = scaledPicture(panel == 1 ? sceneSize : energySize, n);
+        if (panel == 1) {
+            lunawa::rysunek1(p, {{}, 10, 20, 450, electrodeDistance, &barwy_});
+        } else {
+            lunawa::rysunek3(p, 450, highlight, QLocale::c());
+        }
+        QCOMPARE(p.devicePixelRatio(), qreal(n));
+        int mixed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb first = p.pixel(n * x, n * y);
+                bool uniform = true;
+                for (int j = 0; j < n; ++j) {
+                    for (int i = 0; i < n; ++i) {
+                        uniform = uniform && p.pixel(n * x + i, n * y + j) == first;
+                    }
+                }
+                mixed += uniform ? 0 : 1;
+            }
+        }
+        QVERIFY2(mixed > 0, qPrintable(QStringLiteral("at %1 x").arg(n)));
+    }
+}
+
+// The animation's frame against the whole drawing, both at 2 x.
+void TestPanels::scaledMotionFrameMatchesWholeDrawing() {
+    QFETCH(int, pI);
+    QFETCH(int, pU);
+    QFETCH(int, lambda);
+    QFETCH(int, odleglosc);
+    QFETCH(QRect, changed);
+    constexpr int n = 2;
+    const std::vector<czastka> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
+                                         electronAt(99.5, 28.0)};
+    const std::vector<czastka> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
+                                        electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
+    QImage last = scaledPicture(sceneSize, n);
+    lunawa::rysunek1(last, {before, 10, pU, 600, odleglosc, &barwy_});
+    QImage panel = last;
+    QCOMPARE(rysunek1Motion(panel, {after, pI, pU, lambda, odleglosc, &barwy_}), changed);
+    QImage whole = scaledPicture(sceneSize, n);
+    lunawa::rysunek1(whole, {after, pI, pU, lambda, odleglosc, &barwy_});
+    QCOMPARE(panel.size(), sceneSize * n);
+    QCOMPARE(panel.devicePixelRatio(), qreal(n));
+    QCOMPARE(panel, whole);
+    const QRect device(changed.topLeft() * n, changed.size() * n);
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            QVERIFY2(device.contains(x, y) || panel.pixel(x, y) == last.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+        }
+    }
 }
 
 LUNAWA_TEST_MAIN(TestPanels)

@@ -3,7 +3,9 @@
 #include "pictures.hpp"
 #include "testmain.hpp"
 
+#include <QImage>
 #include <QPixmap>
+#include <QSet>
 
 using namespace lunawa;
 
@@ -13,6 +15,7 @@ class TestPictures : public QObject {
 private slots:
     void pictures_data();
     void pictures();
+    void picturesAtScale();
 };
 
 void TestPictures::pictures_data() {
@@ -35,6 +38,39 @@ void TestPictures::pictures() {
     if (path.contains(QLatin1String("icon"))) {
         // The window takes the small sizes only; the large ones go to the icon theme.
         QVERIFY(pictures::windowIcon().availableSizes().contains(size));
+    }
+}
+
+// At 2 and 3 device pixels per logical pixel the pictures are drawn anew, not blown up: the
+// spectrum ends at 380 and 760 nm, shows the 1x colours at the centres of its 3-pixel blocks and
+// more colours than the 1x strip; the dialogs' strip and the window icon come n times larger.
+void TestPictures::picturesAtScale() {
+    const QImage one{QString(pictures::widmo)};
+    QSet<QRgb> oneColours;
+    for (int c = 0; c < one.width(); ++c) {
+        oneColours.insert(one.pixel(c, 0));
+    }
+    for (const int n : {2, 3}) {
+        const QPixmap strip = pictures::atScale(pictures::widmo, n);
+        QCOMPARE(strip.size(), one.size() * n);
+        QCOMPARE(strip.devicePixelRatio(), qreal(n));
+        const QImage s = strip.toImage();
+        QCOMPARE(s.pixel(0, 0), one.pixel(0, 0));
+        QCOMPARE(s.pixel(s.width() - 1, s.height() - 1), one.pixel(139, 15));
+        QSet<QRgb> colours;
+        for (int c = 0; c < s.width(); ++c) {
+            colours.insert(s.pixel(c, 0));
+            if (n == 3 && c % 3 == 1) {
+                QCOMPARE(s.pixel(c, 0), one.pixel(c / 3, 0));
+            }
+        }
+        QVERIFY2(colours.size() > oneColours.size(), qPrintable(QString::number(n)));
+
+        const QPixmap dialogStrip = pictures::atScale(pictures::pasek, n);
+        QCOMPARE(dialogStrip.size(), QSize(54, 285) * n);
+        QCOMPARE(dialogStrip.devicePixelRatio(), qreal(n));
+        QCOMPARE(pictures::windowIcon(n).availableSizes(),
+                 (QList<QSize>{QSize(32, 32) * n, QSize(48, 48) * n, QSize(64, 64) * n}));
     }
 }
 
