@@ -116,11 +116,17 @@ bool isConnectionFailure(const QMessageLogContext& context, const QString& messa
     leave("lunawa: nie można uruchomić programu ponownie");
 }
 
+// Hands a message on to the handler that was there before, or writes it as Qt's own handler
+// would when there was none.
 void forward(const Start& s, QtMsgType type, const QMessageLogContext& context,
              const QString& message) {
     if (s.previous != nullptr) {
-        forward(s, type, context, message);
+        s.previous(type, context, message);
+        return;
     }
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 // Watches Qt's messages until the application has started. A fatal message then is the

@@ -38,6 +38,7 @@ private slots:
     void programWithoutDisplay_data();
     void programWithoutDisplay();
     void programStaysUpOnLiveDisplay();
+    void laterMessagesReachStandardError();
     void droppedConnections_data();
     void droppedConnections();
 
@@ -220,6 +221,23 @@ void TestEnvironment::programStaysUpOnLiveDisplay() {
     QVERIFY2(stayedUp, program.readAllStandardError().constData());
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
+}
+
+// The start-up watch stays installed for the whole run: what Qt reports once the window is up
+// must still reach standard error, neither swallowed nor turned into a loop. The offscreen
+// platform reports, when the window is shown, that it cannot pass size hints on.
+void TestEnvironment::laterMessagesReachStandardError() {
+    QProcess program;
+    program.setProcessEnvironment(
+        programEnvironment(settings(QStringLiteral("offscreen"), Server::Unset, Server::Unset)));
+    program.start(QStringLiteral(LUNAWA_PROGRAM), {});
+    QVERIFY(program.waitForStarted(5000));
+    const bool stayedUp = !program.waitForFinished(2000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(stayedUp, err.constData());
+    QVERIFY2(err.contains("propagateSizeHints"), err.constData());
 }
 
 // Whether `program` maps a window with this title on the test's X server within a few seconds.
