@@ -28,7 +28,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for dep in libc6 libstdc++6 libqt6core6 libqt6widgets6 libxcb1 \
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
     fonts-wine fonts-liberation fonts-dejavu-core; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep"
 done
