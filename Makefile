@@ -3,16 +3,18 @@
 # make test-asan: every test again, built with AddressSanitizer and UBSan (build-asan).
 # make package: a Debian package of the hardened release build (build-release);
 # make test-package checks and starts it, make hardening checks the release program's flags.
-# make tidy: clang-tidy over our sources.
+# make tidy: formatting against .clang-format, then clang-tidy over our sources.
+# make build-clang: the whole build once more with Clang, warnings as errors (build-clang).
 # make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release);
 # BENCH_E2E_FLAGS=--text-floor adds the bare window with one label.
 BUILD := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RELEASE := build-release
 E2E := build-e2e
+CLANG := build-clang
 
 .PHONY: all deps configure build run test bench clean
-.PHONY: test-asan release package test-package hardening tidy bench-e2e
+.PHONY: test-asan release package test-package hardening tidy bench-e2e build-clang
 
 all: build
 
@@ -65,6 +67,13 @@ hardening: release
 
 tidy: build
 	scripts/run-tidy.sh $(BUILD)
+
+$(CLANG)/build.ninja: | deps
+	cmake -S . -B $(CLANG) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
+build-clang: deps $(CLANG)/build.ninja
+	cmake --build $(CLANG) -j2
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -273,12 +273,13 @@ void Tform1::Timer2Timer() {
 
 void Tform1::suwaklambdaChange() {
     const int l = lambda();
-    sym_.uhamowania = stoppingValue(l);
     setCaption(StaticText6, QStringLiteral("= %1 nm").arg(l));
     setCaption(StaticText13, QStringLiteral("= %1 10^14 Hz").arg(fixed2(frequency(l))));
-    if (sym_.uhamowania < 0.0 && pI() > 0) {
+    if (emits(l) && pI() > 0) {
         enable(Timer2, true);
     }
+    // Drawing the characteristic sets the new stopping value, and stops emission below the
+    // threshold.
     rysunek2();
     rysunek3();
 }

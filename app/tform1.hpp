@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulation.hpp"
 #include "barwy.hpp"
+#include "simulation.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -35,15 +35,25 @@ public:
     [[nodiscard]] QMessageBox* hint() const { return hint_; }
 
 public slots:
+    // Motion timer, every 40 ms: moves the electrons and redraws the lamp with them.
     void Timer1Timer();
+    // Emission timer: sweeps the electrons that left, adds one, sets the next interval.
     void Timer2Timer();
+    // Wavelength slider (suwak: slider): its labels, emission on above the threshold, plots.
     void suwaklambdaChange();
+    // Voltage slider (napiecie: voltage): its label, the characteristic and the scene.
     void suwaknapiecieChange();
+    // Intensity slider (natezenie: intensity): its label, both timers, scene and characteristic.
     void SuwaknatezenieChange();
+    // "Pauza" (pause): stops both timers.
     void Pauza1Click();
+    // "Kontynuacja" (continue): motion again, and emission with light above the threshold.
     void Kontynuacja1Click();
+    // "Koniec" (end): ends the program.
     void Koniec1Click();
+    // "Opis programu" (description of the program): the description dialog, modal.
     void Opisprogramu1Click();
+    // "O programie" (about the program): the about dialog, modal.
     void Oprogramie1Click();
 
 private:

@@ -24,6 +24,7 @@ constexpr int pI = 10;
 constexpr int pU = 0;
 constexpr int lambda = 450;
 constexpr int framesPerSecond = 1000 / motionIntervalMs;
+constexpr double dayBudgetMs = 60'000; // the day's emission ticks, processor time
 
 // Resident set of this process in bytes.
 double residentBytes() {
@@ -59,6 +60,7 @@ struct Clock {
 
 // The figures printed at the end.
 struct Summary {
+    Clock day; // the day's emission ticks
     double bytesPerElectron = 0.0;
     double residentPerElectron = 0.0;
     Clock firstStep;   // motion step of the first frame after the resume
@@ -90,7 +92,9 @@ struct Backlog {
 void dayLongPause(benchmark::State& state, Summary& summary) {
     for (auto _ : state) {
         const double residentBefore = residentBytes();
+        const Clock start = Clock::now();
         const Backlog day;
+        summary.day = Clock::since(start);
         const auto n = static_cast<double>(day.s.czastki().size());
         summary.bytesPerElectron = static_cast<double>(day.s.capacity() * sizeof(czastka)) / n;
         summary.residentPerElectron = (residentBytes() - residentBefore) / n;
@@ -190,33 +194,45 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ResumeUntilSwept", resume, std::ref(summary))
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    benchmark::RunSpecifiedBenchmarks(display);
     benchmark::Shutdown();
-
-    std::printf("\nA day of emission at full intensity with motion paused (%d ticks), then the "
-                "resume:\n",
-                ticksPerDay);
-    std::printf("  memory per electron:  %.1f bytes of list capacity, %.1f bytes resident\n",
-                summary.bytesPerElectron, summary.residentPerElectron);
-    std::printf("  first frame:          %.2f ms motion step + %.2f ms scene (%.2f + %.2f ms "
-                "processor time)\n",
-                summary.firstStep.wallMs, summary.firstScene.wallMs, summary.firstStep.cpuMs,
-                summary.firstScene.cpuMs);
-    std::printf("  first second:         %.2f ms a frame (%.2f ms processor time)\n",
-                summary.firstSecond.wallMs, summary.firstSecond.cpuMs);
-    std::printf("  first sweep:          %.2f ms (%.2f ms processor time), the first emission "
-                "tick that removes electrons\n",
-                summary.firstSweep.wallMs, summary.firstSweep.cpuMs);
-    std::printf("  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
-                summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs,
-                summary.frames);
-    std::printf("  worst emission tick:  %.2f ms (%.2f ms processor time), sweep included\n",
-                summary.worstTick.wallMs, summary.worstTick.cpuMs);
-    std::printf("  backlog swept after:  %.1f s; then %zu electrons in room for %zu\n",
-                summary.drainedAfterS, summary.sizeAfter, summary.capacityAfter);
+    if (summary.frames == 0 && summary.day.wallMs == 0.0) {
+        return 0; // nothing ran: listed only, or filtered out
+    }
+    if (isConsole(display)) {
+        std::printf("\nA day of emission at full intensity with motion paused (%d ticks), then the "
+                    "resume:\n",
+                    ticksPerDay);
+        std::printf("  memory per electron:  %.1f bytes of list capacity, %.1f bytes resident\n",
+                    summary.bytesPerElectron, summary.residentPerElectron);
+        std::printf("  first frame:          %.2f ms motion step + %.2f ms scene (%.2f + %.2f ms "
+                    "processor time)\n",
+                    summary.firstStep.wallMs, summary.firstScene.wallMs, summary.firstStep.cpuMs,
+                    summary.firstScene.cpuMs);
+        std::printf("  first second:         %.2f ms a frame (%.2f ms processor time)\n",
+                    summary.firstSecond.wallMs, summary.firstSecond.cpuMs);
+        std::printf("  first sweep:          %.2f ms (%.2f ms processor time), the first emission "
+                    "tick that removes electrons\n",
+                    summary.firstSweep.wallMs, summary.firstSweep.cpuMs);
+        std::printf(
+            "  worst frame:          %.2f ms of %d ms (%.2f ms processor time), %d frames\n",
+            summary.worstFrame.wallMs, motionIntervalMs, summary.worstFrame.cpuMs, summary.frames);
+        std::printf("  worst emission tick:  %.2f ms (%.2f ms processor time), sweep included\n",
+                    summary.worstTick.wallMs, summary.worstTick.cpuMs);
+        std::printf("  backlog swept after:  %.1f s; then %zu electrons in room for %zu\n",
+                    summary.drainedAfterS, summary.sizeAfter, summary.capacityAfter);
+        std::printf("  the day's ticks:      %.1f s (%.1f s processor time)\n",
+                    summary.day.wallMs / 1e3, summary.day.cpuMs / 1e3);
+    }
     // Judged on processor time, which other programs on the machine do not stretch.
     if (summary.worstFrame.cpuMs >= motionIntervalMs) {
-        std::printf("  a frame took longer than the motion interval\n");
+        std::fprintf(stderr, "a frame took longer than the motion interval\n");
+        return 1;
+    }
+    // A sweep that walked the whole list at every tick would take hours for the day.
+    if (summary.day.cpuMs >= dayBudgetMs) {
+        std::fprintf(stderr, "the day's emission ticks took longer than a minute\n");
         return 1;
     }
     return 0;

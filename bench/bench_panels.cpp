@@ -105,11 +105,16 @@ void BM_Energy(benchmark::State& state) {
 }
 BENCHMARK(BM_Energy)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then every figure again as a multiple of the floor.
-class FloorReporter : public benchmark::ConsoleReporter {
+// Passes every report on to the reporter that --benchmark_format chose and keeps the times, to
+// print them again as multiples of the floor under the console's table.
+class FloorReporter : public benchmark::BenchmarkReporter {
 public:
+    explicit FloorReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+
     void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
+        display_->ReportRuns(reports);
         for (const Run& run : reports) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const double ns = run.GetAdjustedRealTime() * 1e9 /
@@ -118,6 +123,8 @@ public:
             }
         }
     }
+
+    void Finalize() override { display_->Finalize(); }
 
     void printSummary() const {
         double floor = 0.0;
@@ -136,6 +143,7 @@ public:
     }
 
 private:
+    benchmark::BenchmarkReporter* display_;
     std::vector<std::pair<std::string, double>> times_;
 };
 
@@ -146,9 +154,12 @@ int main(int argc, char** argv) {
     if (!app) {
         return 1;
     }
-    FloorReporter reporter;
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    FloorReporter reporter(display);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    if (isConsole(display)) {
+        reporter.printSummary();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -21,3 +21,11 @@
     }
     return app;
 }
+
+// Whether `display`, the reporter that --benchmark_format chose, is the console's table, the
+// default. The programs print their own summaries only then, so that --benchmark_format=json or
+// csv stays machine-readable. They hand the reporter to RunSpecifiedBenchmarks themselves: run
+// without one, it deletes the default reporter when it is done.
+[[nodiscard]] inline bool isConsole(const benchmark::BenchmarkReporter* display) {
+    return dynamic_cast<const benchmark::ConsoleReporter*>(display) != nullptr;
+}

@@ -1,5 +1,6 @@
 #include "fixeddialog.hpp"
 
+#include "colours.hpp"
 #include "fonts.hpp"
 #include "pictures.hpp"
 

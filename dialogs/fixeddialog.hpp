@@ -5,18 +5,11 @@
 
 #include <QAbstractScrollArea>
 #include <QDialog>
-#include <QRgb>
 
 class QLabel;
 class QPushButton;
 
 namespace lunawa {
-
-// The named colours of the dialogs' captions and text runs.
-inline constexpr QRgb black = qRgb(0, 0, 0);
-inline constexpr QRgb blue = qRgb(0, 0, 255);
-inline constexpr QRgb maroon = qRgb(128, 0, 0);
-inline constexpr QRgb red = qRgb(255, 0, 0);
 
 class FixedDialog : public QDialog {
     Q_OBJECT

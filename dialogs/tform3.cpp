@@ -1,5 +1,6 @@
 #include "tform3.hpp"
 
+#include "colours.hpp"
 #include "fonts.hpp"
 
 #include <QDesktopServices>

@@ -13,18 +13,18 @@ struct SliderRange {
     int start;
 };
 
-inline constexpr SliderRange intensityRange{0, 10, 0};     // pI, steps of 10 %
-inline constexpr SliderRange voltageRange{-40, 40, 0};     // pU, steps of 0.05 V
+inline constexpr SliderRange intensityRange{0, 10, 0};       // pI, steps of 10 %
+inline constexpr SliderRange voltageRange{-40, 40, 0};       // pU, steps of 0.05 V
 inline constexpr SliderRange wavelengthRange{350, 760, 450}; // lambda in nm
 
-inline constexpr double hc = 1239.0;             // eV nm: photon energy is hc / lambda
-inline constexpr double workFunction = 2.14;     // eV, work function of the cathode
-inline constexpr double frequencyFactor = 3000.0; // c in units of 10^14 Hz nm
+inline constexpr double hc = 1239.0;               // eV nm: photon energy is hc / lambda
+inline constexpr double workFunction = 2.14;       // eV, work function of the cathode
+inline constexpr double frequencyFactor = 3000.0;  // c in units of 10^14 Hz nm
 inline constexpr double accelerationFactor = 1.65; // px/s^2 per voltage step (33 px/s^2 per volt)
 inline constexpr double saturationScale = 10.0;
 
-inline constexpr int electrodeDistance = 100;  // px between cathode and anode plates
-inline constexpr int motionIntervalMs = 40;    // motion step every 40 ms (25 frames a second)
+inline constexpr int electrodeDistance = 100; // px between cathode and anode plates
+inline constexpr int motionIntervalMs = 40;   // motion step every 40 ms (25 frames a second)
 inline constexpr int firstEmissionIntervalMs = 100;
 
 // The motion window: an electron is live while -4 <= x <= 104, frozen outside it.
@@ -43,37 +43,59 @@ inline constexpr double windowRight = 104.0;
 }
 
 // Photon energy in eV.
-[[nodiscard]] inline double photonEnergy(int lambda) { return hc / lambda; }
+[[nodiscard]] inline double photonEnergy(int lambda) {
+    return hc / lambda;
+}
 
 // Maximal kinetic energy of the photoelectrons in eV; negative below the threshold frequency.
-[[nodiscard]] inline double maxKineticEnergy(int lambda) { return hc / lambda - workFunction; }
+[[nodiscard]] inline double maxKineticEnergy(int lambda) {
+    return hc / lambda - workFunction;
+}
 
 // The signed stopping value in volts: numerically the negative of the maximal kinetic energy.
-[[nodiscard]] inline double stoppingValue(int lambda) { return -(hc / lambda - workFunction); }
+[[nodiscard]] inline double stoppingValue(int lambda) {
+    return -(hc / lambda - workFunction);
+}
 
 // Photoelectrons come out only while the stopping value is strictly negative (lambda <= 578 nm).
-[[nodiscard]] inline bool emits(int lambda) { return stoppingValue(lambda) < 0.0; }
+[[nodiscard]] inline bool emits(int lambda) {
+    return stoppingValue(lambda) < 0.0;
+}
 
 // Frequency in units of 10^14 Hz.
-[[nodiscard]] inline double frequency(int lambda) { return frequencyFactor / lambda; }
+[[nodiscard]] inline double frequency(int lambda) {
+    return frequencyFactor / lambda;
+}
 
 // Electrode voltage in volts, -2.00 to 2.00.
-[[nodiscard]] inline double voltage(int pU) { return pU / 20.0; }
+[[nodiscard]] inline double voltage(int pU) {
+    return pU / 20.0;
+}
 
 // Acceleration along the tube in px/s^2; positive voltage pulls electrons towards the anode.
-[[nodiscard]] inline double acceleration(int pU) { return accelerationFactor * pU; }
+[[nodiscard]] inline double acceleration(int pU) {
+    return accelerationFactor * pU;
+}
 
 // Relative saturation current, 0 to 1.
-[[nodiscard]] inline double saturationCurrent(int pI) { return pI / saturationScale; }
+[[nodiscard]] inline double saturationCurrent(int pI) {
+    return pI / saturationScale;
+}
 
 // Intensity in percent, as shown to the user.
-[[nodiscard]] inline int intensityPercent(int pI) { return 10 * pI; }
+[[nodiscard]] inline int intensityPercent(int pI) {
+    return 10 * pI;
+}
 
 // Opacity (0..255) of the lamp and its beam: at most 215, so full light stays a tint.
-[[nodiscard]] inline int beamOpacity(int pI) { return Round(21.5 * pI); }
+[[nodiscard]] inline int beamOpacity(int pI) {
+    return Round(21.5 * pI);
+}
 
 // Upper bound n of the random emission interval (Random(n) + 1 ms); its mean falls from about 2 s
 // at 10 % to about 0.1 s at 100 %.
-[[nodiscard]] inline int emissionIntervalBound(int pI) { return Round(4000.0 / (2 * pI - 1)); }
+[[nodiscard]] inline int emissionIntervalBound(int pI) {
+    return Round(4000.0 / (2 * pI - 1));
+}
 
 } // namespace lunawa

@@ -11,7 +11,9 @@ int SeededRandom::random(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
-ClockRandom::ClockRandom() { reseed(); }
+ClockRandom::ClockRandom() {
+    reseed();
+}
 
 void ClockRandom::reseed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

@@ -28,7 +28,7 @@ struct czastka {
 class Symulacja {
 public:
     // Values the handlers and panels share.
-    double uhamowania = 0.0; // stopping value in V, recomputed from lambda
+    double uhamowania = 0.0; // stopping value in V, set when the characteristic is drawn
     double napiecie = 0.0;   // electrode voltage U in V
     int odleglosc = electrodeDistance;
     double dt = motionIntervalMs / 1000.0; // s per motion step

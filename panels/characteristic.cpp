@@ -65,9 +65,9 @@ CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie
     axes(s);
 
     const double imax = saturationCurrent(pI);
-    const double uhamowania = -(hc / lambda - workFunction);
+    const double uhamowania = stoppingValue(lambda);
     const double b = levelFactor * std::exp(steepness * uhamowania);
-    const bool stopEmission = !(uhamowania < 0);
+    const bool stopEmission = !emits(lambda);
 
     // I = Imax exp(-B exp(-4.5 u)) = Imax exp(-4.605 exp(-4.5 (u - uhamowania))): nothing far
     // below the stopping voltage, 1 % of saturation at it, saturation for positive voltages.

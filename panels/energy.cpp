@@ -45,7 +45,7 @@ void axes(Surface& s, const QLocale& locale) {
 void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) {
     // The present frequency on the line; below the threshold the dot sits on the f axis.
     const int xd = Round((frequency(lambda) - firstFrequency) * pxPerFrequency) + x0;
-    const int n = Round((hc / lambda - workFunction) * 60 * 2); // 120 px per eV
+    const int n = Round(maxKineticEnergy(lambda) * 60 * 2); // 120 px per eV
     const int yd = n >= 0 ? y0 - n : y0;
 
     // Drawn straight onto the panel: it is repainted whole from its white frame on.

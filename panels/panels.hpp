@@ -3,15 +3,14 @@
 // The three drawings of the main window. Each renderer repaints a whole panel image from explicit
 // inputs; none knows a widget.
 
-#include "simulation.hpp"
 #include "barwy.hpp"
+#include "simulation.hpp"
 
 #include <QColor>
 #include <QImage>
 #include <QLocale>
 #include <QRect>
 #include <QSize>
-
 #include <span>
 
 namespace lunawa {
@@ -39,8 +38,8 @@ void rysunek1(QImage& panel, const SceneInput& in);
 QRect rysunek1Motion(QImage& panel, const SceneInput& in);
 
 struct CharacteristicResult {
-    double uhamowania;  // recomputed from lambda
-    bool stopEmission;  // true when uhamowania >= 0: no electrons below the threshold frequency
+    double uhamowania; // recomputed from lambda
+    bool stopEmission; // true when uhamowania >= 0: no electrons below the threshold frequency
 };
 
 // The current-voltage characteristic with the operating point at `napiecie` volts; `panel` is

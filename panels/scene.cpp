@@ -24,6 +24,36 @@ constexpr int stripTop = 80;
 constexpr int lampWidth = 100;
 constexpr int lampHeight = 90;
 constexpr int lampTop = 20;
+static_assert(lampTop + lampHeight == stripTop + stripHeight, "the copy lands on the strip");
+// In the lamp picture: the lamp, a star of rays around its centre, and the tip of the beam that
+// widens from there down over the strip's left edge.
+constexpr QPoint lampCentre{67, 8};
+constexpr int straightRay = 5;
+constexpr int diagonalRay = 4;
+constexpr QPoint beamTip{65, 10};
+// Two half circles of radius 25 around the middle of the plates, joined by lines, make the tube.
+constexpr int tubeRadius = 25;
+constexpr int axisY = stripTop + stripHeight / 2; // 95: the tube's axis and the wires along it
+constexpr int tubeTop = axisY - tubeRadius;
+constexpr int tubeBottom = axisY + tubeRadius;
+// The circuit: a wire down the left side, the potentiometer, the voltmeter on a branch, the
+// source's two plates at the bottom and the milliammeter on the tube's axis behind the anode.
+constexpr int leftWireX = 20;
+constexpr QRect potentiometer{100, 225, 101, 20}; // its tap slides along the top edge
+constexpr int potentiometerY = potentiometer.y() + potentiometer.height() / 2; // 235
+constexpr int meterSize = 30;       // both meters are circles 30 px across
+constexpr int voltmeterX = 130;     // left edge of the voltmeter
+constexpr int voltmeterY = 155;     // the branch it sits on
+constexpr int milliammeterGap = 45; // from the anode to the milliammeter
+constexpr int returnWireGap = 105;  // from the anode to the return wire
+constexpr int plateWidth = 4;
+constexpr int plateHeight = 30;
+constexpr int leftPlateX = 130;
+constexpr int rightPlateX = 150;
+constexpr int platesTop = 270;
+constexpr int sourceY = platesTop + plateHeight / 2; // 285: the wires meet the plates here
+constexpr int tapY = 190;                            // the tap's wire from the return wire
+constexpr QPoint arrowArm{5, 13}; // the arrow head's arms, aside and up from its point
 
 // A dot of 4 px across around every electron.
 constexpr Stamp electronDot = ellipseStamp(4, 4);
@@ -96,13 +126,20 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
 void lamp(Surface& picture, QRgb c) {
     picture.setBrushColour(c);
     picture.setPenStyle(PenStyle::Clear);
-    const QPoint beam[] = {{0, 60}, {0, 90}, {65, 10}, {0, 60}};
+    const QPoint beam[] = {
+        {0, lampHeight - stripHeight}, {0, lampHeight}, beamTip, {0, lampHeight - stripHeight}};
     picture.polygon(beam);
     picture.setPenStyle(PenStyle::Solid);
     picture.setPenColour(c);
     picture.setPenWidth(1);
     // An eight-ray star.
-    const QLine rays[] = {{67, 3, 67, 13}, {62, 8, 72, 8}, {63, 4, 71, 12}, {71, 4, 63, 12}};
+    const QPoint o = lampCentre;
+    const int r = straightRay;
+    const int d = diagonalRay;
+    const QLine rays[] = {{o + QPoint(0, -r), o + QPoint(0, r)},
+                          {o + QPoint(-r, 0), o + QPoint(r, 0)},
+                          {o + QPoint(-d, -d), o + QPoint(d, d)},
+                          {o + QPoint(d, -d), o + QPoint(-d, d)}};
     for (const QLine& ray : rays) {
         picture.moveTo(ray.x1(), ray.y1());
         picture.lineTo(ray.x2(), ray.y2());
@@ -133,8 +170,8 @@ void electrodes(Surface& s, int pU, int L) {
     const auto electrode = [&s](int x, QRgb c) {
         s.setPenColour(c);
         s.setPenWidth(3);
-        s.moveTo(x, 80);
-        s.lineTo(x, 110);
+        s.moveTo(x, stripTop);
+        s.lineTo(x, stripTop + stripHeight);
     };
     electrode(cathodeX, left);
     electrode(cathodeX + L, right);
@@ -142,36 +179,41 @@ void electrodes(Surface& s, int pU, int L) {
     s.setPenWidth(1);
 }
 
-// The source's plates and the electrodes in the colours of their poles, with their signs.
+// The source's plates and the electrodes in the colours of their poles, with their signs: "+" in
+// 10 pt, "-" in 12 pt. Without voltage the electrodes are named K and A instead, in 11 pt.
 void polarity(Surface& s, int pU, int L) {
     const auto [left, right] = poles(pU);
     const auto plate = [&s](int x, QRgb c) {
         s.setPenColour(c);
         s.setBrushColour(c);
-        s.rectangle(x, 270, x + 4, 300);
+        s.rectangle(x, platesTop, x + plateWidth, platesTop + plateHeight);
     };
-    plate(130, left);
-    plate(150, right);
+    plate(leftPlateX, left);
+    plate(rightPlateX, right);
     s.setPenColour(black);
     s.setBrushColour(white);
+    const int leftSignX = leftPlateX - 15;
+    const int rightSignX = rightPlateX + 10;
     if (pU < 0) {
-        text(s, 10, 115, 290, "+");
-        text(s, 12, 160, 288, "-");
+        text(s, 10, leftSignX, sourceY + 5, "+");
+        text(s, 12, rightSignX, sourceY + 3, "-");
     } else if (pU > 0) {
-        text(s, 12, 115, 288, "-");
-        text(s, 10, 160, 290, "+");
+        text(s, 12, leftSignX, sourceY + 3, "-");
+        text(s, 10, rightSignX, sourceY + 5, "+");
     }
     electrodes(s, pU, L);
     s.setBrushColour(white);
+    const int anodeX = cathodeX + L;
+    const int signY = axisY + 2;
     if (pU == 0) {
-        s.textOut(57, 122, QStringLiteral("K")); // in the size the voltmeter's label left
-        s.textOut(67 + L, 120, QStringLiteral("A"));
+        text(s, 11, cathodeX - 8, tubeBottom + 2, "K");
+        text(s, 11, anodeX + 2, tubeBottom, "A");
     } else if (pU < 0) {
-        text(s, 12, 70 + L, 97, "-");
-        text(s, 10, 54, 97, "+");
+        text(s, 12, anodeX + 5, signY, "-");
+        text(s, 10, cathodeX - 11, signY, "+");
     } else {
-        text(s, 12, 55, 97, "-");
-        text(s, 10, 70 + L, 97, "+");
+        text(s, 12, cathodeX - 10, signY, "-");
+        text(s, 10, anodeX + 5, signY, "+");
     }
 }
 
@@ -199,25 +241,36 @@ void lampAndElectrons(Surface& s, const SceneInput& in) {
     s.drawBlended(cathodeX, lampTop, picture, beamOpacity(in.pI));
 }
 
-// The tube: two half circles of radius 25 joined by the top and bottom lines.
+// The tube: two half circles joined by the top and bottom lines.
 void tube(Surface& s, int L) {
+    const int anodeX = cathodeX + L;
     s.setPenColour(black);
     s.setPenWidth(1);
-    s.arc(40, 70, 90, 120, 65, 70, 65, 120);
-    polyline(s, {{65, 70}, {65 + L, 70}});
-    polyline(s, {{65, 120}, {65 + L, 120}});
-    s.arc(40 + L, 70, 90 + L, 120, 65 + L, 120, 65 + L, 70);
+    s.arc(cathodeX - tubeRadius, tubeTop, cathodeX + tubeRadius, tubeBottom, cathodeX, tubeTop,
+          cathodeX, tubeBottom);
+    polyline(s, {{cathodeX, tubeTop}, {anodeX, tubeTop}});
+    polyline(s, {{cathodeX, tubeBottom}, {anodeX, tubeBottom}});
+    s.arc(anodeX - tubeRadius, tubeTop, anodeX + tubeRadius, tubeBottom, anodeX, tubeBottom, anodeX,
+          tubeTop);
 }
 
 // The wire from the anode to the milliammeter.
 void anodeWire(Surface& s, int L) {
-    polyline(s, {{65 + L, 95}, {110 + L, 95}});
+    polyline(s, {{cathodeX + L, axisY}, {cathodeX + L + milliammeterGap, axisY}});
+}
+
+// A circle of the meters' size with its left edge at x and its centre on the wire at y.
+void meter(Surface& s, int x, int y) {
+    s.ellipse(x, y - meterSize / 2, x + meterSize, y + meterSize / 2);
 }
 
 } // namespace
 
 void rysunek1(QImage& panel, const SceneInput& in) {
     const int L = in.odleglosc;
+    const int anodeX = cathodeX + L;
+    const int returnWireX = anodeX + returnWireGap;
+    const int milliammeterX = anodeX + milliammeterGap;
     Surface s(panel, sceneSize);
 
     // Frame, clearing the panel.
@@ -229,27 +282,34 @@ void rysunek1(QImage& panel, const SceneInput& in) {
 
     // The fixed circuit: cathode to potentiometer, potentiometer, source, voltmeter.
     s.setBrushColour(white);
-    polyline(s, {{65, 95}, {20, 95}, {20, 235}, {100, 235}});
-    s.rectangle(100, 225, 201, 245);
-    polyline(s, {{20, 235}, {20, 285}, {130, 285}});
-    polyline(s, {{20, 155}, {130, 155}});
-    s.ellipse(130, 140, 160, 170);
-    text(s, 11, 141, 146, "V");
-    polyline(s, {{160, 155}, {170 + L, 155}});
+    polyline(s, {{cathodeX, axisY},
+                 {leftWireX, axisY},
+                 {leftWireX, potentiometerY},
+                 {potentiometer.x(), potentiometerY}});
+    s.rectangle(potentiometer.x(), potentiometer.y(), potentiometer.x() + potentiometer.width(),
+                potentiometer.y() + potentiometer.height());
+    polyline(s, {{leftWireX, potentiometerY}, {leftWireX, sourceY}, {leftPlateX, sourceY}});
+    polyline(s, {{leftWireX, voltmeterY}, {voltmeterX, voltmeterY}});
+    meter(s, voltmeterX, voltmeterY);
+    text(s, 11, voltmeterX + 11, voltmeterY - 9, "V");
+    polyline(s, {{voltmeterX + meterSize, voltmeterY}, {returnWireX, voltmeterY}});
 
     polarity(s, in.pU, L);
 
     // Milliammeter and the return wire to the source's right plate.
     anodeWire(s, L);
-    s.ellipse(110 + L, 80, 140 + L, 110);
-    text(s, 10, 115 + L, 86, "mA");
-    polyline(s, {{140 + L, 95}, {170 + L, 95}, {170 + L, 285}, {154, 285}});
+    meter(s, milliammeterX, axisY);
+    text(s, 10, milliammeterX + 5, axisY - 9, "mA");
+    polyline(s, {{milliammeterX + meterSize, axisY},
+                 {returnWireX, axisY},
+                 {returnWireX, sourceY},
+                 {rightPlateX + plateWidth, sourceY}});
 
     // The potentiometer's tap moves right with the size of the voltage, whatever its sign.
-    const int d = std::abs(in.pU);
-    polyline(s, {{170 + L, 190}, {100 + d, 190}, {100 + d, 225}});
-    polyline(s, {{100 + d, 225}, {105 + d, 212}});
-    polyline(s, {{100 + d, 225}, {95 + d, 212}});
+    const QPoint tip(potentiometer.x() + std::abs(in.pU), potentiometer.y());
+    polyline(s, {{returnWireX, tapY}, {tip.x(), tapY}, tip});
+    polyline(s, {tip, tip + QPoint(arrowArm.x(), -arrowArm.y())});
+    polyline(s, {tip, tip - arrowArm});
 }
 
 QRect rysunek1Motion(QImage& panel, const SceneInput& in) {

@@ -6,6 +6,7 @@
 // through QPainter. Coordinates are pixels, origin at the top left, y downwards.
 
 #include "barwy.hpp"
+#include "colours.hpp"
 
 #include <QColor>
 #include <QFont>
@@ -23,13 +24,6 @@
 #include <type_traits>
 
 namespace lunawa {
-
-inline constexpr QRgb black = qRgb(0, 0, 0);
-inline constexpr QRgb white = qRgb(255, 255, 255);
-inline constexpr QRgb grey = qRgb(128, 128, 128);
-inline constexpr QRgb blue = qRgb(0, 0, 255);
-inline constexpr QRgb red = qRgb(255, 0, 0);
-inline constexpr QRgb maroon = qRgb(128, 0, 0);
 
 [[nodiscard]] inline constexpr QRgb toQRgb(Rgb c) {
     return qRgb(c.r, c.g, c.b);

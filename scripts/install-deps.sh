@@ -18,7 +18,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool time python3 python3-xlib
     desktop-file-utils appstream devscripts dpkg-dev file
-    libxcb1-dev clang-tidy
+    libxcb1-dev clang clang-tidy clang-format
 )
 # The Windows build: MinGW-w64 (its -posix compilers), dpkg-dev to unpack Qt's source, NSIS for
 # the installer, zip; its test: Wine in Xvfb, driven by xdotool, and ImageMagick for the window's

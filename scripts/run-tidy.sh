@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (settings in .clang-tidy) over our C++ sources, with the compile commands of
-# the given build folder; fails on any finding. Two files at a time, for the two cores.
+# Checks our C++ files' formatting against .clang-format, then runs clang-tidy (settings in
+# .clang-tidy) over our sources with the compile commands of the given build folder; fails on
+# any difference or finding. Two files at a time, for the two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -12,6 +13,14 @@ mapfile -t sources < <(git ls-files '*.cpp' | while read -r f; do
     grep -qF "\"file\": \"$PWD/$f\"" "$db" && echo "$f"
 done)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources of ours in $db" >&2; exit 2; }
+
+# Formatting first: every C++ file we keep, against .clang-format.
+mapfile -t formatted < <(git ls-files '*.cpp' '*.hpp')
+echo "clang-format on ${#formatted[@]} files"
+if ! clang-format --dry-run --Werror "${formatted[@]}"; then
+    echo "tidy: FAILED: formatting differs from .clang-format (clang-format -i FILE fixes it)" >&2
+    exit 1
+fi
 
 echo "clang-tidy on ${#sources[@]} files"
 # clang's "N warnings generated." counts the suppressed ones in Qt's headers: noise.

@@ -1,10 +1,9 @@
-#include "pictures.hpp"
-#include "barwy.hpp"
+#include "colours.hpp"
+#include "linkcatcher.hpp"
 #include "testmain.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -67,15 +66,6 @@ QTextEdit* description(const Tform3& dialog) {
     return control<QTextEdit>(dialog, QStringLiteral("RichEdit1"));
 }
 
-// Catches the address handed to the system's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 } // namespace
 
 class TestDialogs : public QObject {
@@ -99,10 +89,6 @@ private slots:
     void wholeTextFormat();
     void linkLabelOpensAddress();
     void usageNotice();
-    void pictures_data();
-    void pictures();
-    void spectrumColumns_data();
-    void spectrumColumns();
 };
 
 void TestDialogs::window_data() {
@@ -272,6 +258,8 @@ void TestDialogs::keyboard_data() {
         QTest::addRow("%s Escape on OK", which) << which << false << int(Qt::Key_Escape) << false;
         QTest::addRow("%s Enter in text box", which)
             << which << true << int(Qt::Key_Return) << false;
+        QTest::addRow("%s keypad Enter in text box", which)
+            << which << true << int(Qt::Key_Enter) << false;
         QTest::addRow("%s Escape in text box", which)
             << which << true << int(Qt::Key_Escape) << false;
     }
@@ -423,8 +411,7 @@ void TestDialogs::wholeTextFormat() {
 }
 
 void TestDialogs::linkLabelOpensAddress() {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    test::LinkCatcher catcher;
     Tform3 dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -442,7 +429,6 @@ void TestDialogs::linkLabelOpensAddress() {
 
     QCOMPARE(address.scheme(), "https");
     QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>{address});
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
@@ -470,57 +456,6 @@ void TestDialogs::usageNotice() {
     QVERIFY2(lines * lineHeight + margins <= memo->viewport()->height(),
              qPrintable(QStringLiteral("%1 lines do not fit").arg(lines)));
     QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
-}
-
-void TestDialogs::pictures_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("spectrum") << QString(pictures::widmo) << QSize(140, 16);
-    QTest::newRow("strip") << QString(pictures::pasek) << QSize(54, 285);
-    for (const int size : {32, 48, 64}) {
-        QTest::addRow("icon %d", size)
-            << QStringLiteral(":/pictures/icon-%1.png").arg(size) << QSize(size, size);
-    }
-}
-
-void TestDialogs::pictures() {
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QPixmap picture(path);
-    QVERIFY2(!picture.isNull(), qPrintable(path));
-    QCOMPARE(picture.size(), size);
-    if (path.contains(QLatin1String("icon"))) {
-        // The window takes the small sizes only; the large ones go to the icon theme.
-        QVERIFY(pictures::windowIcon().availableSizes().contains(size));
-    }
-}
-
-// The strip runs from 380 nm in the first column to 760 nm in the last, in the beam colours; the
-// violet end dims to half brightness at 380 nm.
-void TestDialogs::spectrumColumns_data() {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("lambda");
-    QTest::addColumn<double>("gain");
-    QTest::newRow("380 nm, dark violet") << 0 << 380 << 0.5;
-    QTest::newRow("blue") << 25 << 448 << 1.0;
-    QTest::newRow("green") << 50 << 517 << 1.0;
-    QTest::newRow("orange") << 100 << 653 << 1.0;
-    QTest::newRow("760 nm, dark red") << 139 << 760 << 1.0;
-}
-
-void TestDialogs::spectrumColumns() {
-    QFETCH(int, column);
-    QFETCH(int, lambda);
-    QFETCH(double, gain);
-    TablicaBarw table;
-    table.barwy();
-    const Rgb rgb = table.colour(lambda);
-    const auto scaled = [gain](int c) { return qRound(c * gain); };
-    const QImage strip{QString(pictures::widmo)};
-    for (const int y : {0, 15}) {
-        QCOMPARE(QColor(strip.pixel(column, y)),
-                 QColor(scaled(rgb.r), scaled(rgb.g), scaled(rgb.b)));
-    }
 }
 
 LUNAWA_TEST_MAIN(TestDialogs)

@@ -4,84 +4,45 @@
 #include "tform1.hpp"
 #include "tform2.hpp"
 #include "tform3.hpp"
+#include "window.hpp"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
+#include <vector>
 
 using namespace lunawa;
+using test::Ticks;
+using test::Window;
 
 namespace {
 
-struct Window {
-    Window() : form(std::make_unique<SeededRandom>(11)) {
-        if (QMessageBox* box = form.hint()) {
-            box->close();
-        }
-    }
-    QSlider* slider(const char* name) const {
-        return form.findChild<QSlider*>(QString::fromLatin1(name));
-    }
-    QTimer* timer(const char* name) const {
-        return form.findChild<QTimer*>(QString::fromLatin1(name));
-    }
-    QString label(const char* name) const {
-        return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
-    const QImage& panel(const char* name) const {
-        return form.findChild<PanelView*>(QString::fromLatin1(name))->image();
-    }
-    bool motion() const { return timer("Timer1")->isActive(); }
-    bool emission() const { return timer("Timer2")->isActive(); }
-    void trigger(const char* action) const {
-        form.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-    }
-    // Runs one script step: I<n>, U<n>, L<n> move a slider; P pauses, K continues.
-    void step(const QString& s) const {
-        const int value = s.mid(1).toInt();
-        switch (s.at(0).toLatin1()) {
-        case 'I':
-            slider("suwaknatezenie")->setValue(value);
-            break;
-        case 'U':
-            slider("suwaknapiecie")->setValue(value);
-            break;
-        case 'L':
-            slider("suwaklambda")->setValue(value);
-            break;
-        case 'P':
-            trigger("Pauza1");
-            break;
-        case 'K':
-            trigger("Kontynuacja1");
-            break;
-        default:
-            QFAIL("unknown step");
-        }
+constexpr QRgb highlight = qRgb(48, 140, 198);
+
+// Records the bound n of every random draw.
+class RecordingRandom final : public SeededRandom {
+public:
+    explicit RecordingRandom(std::vector<int>* asked) : SeededRandom(5), asked_(asked) {}
+    int random(int n) override {
+        asked_->push_back(n);
+        return SeededRandom::random(n);
     }
 
-    Tform1 form;
+private:
+    std::vector<int>* asked_;
 };
 
 bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
-}
-
-// Closes the next modal dialog once it is shown and reports its title.
-void closeNextModal(QString* title) {
-    QTimer::singleShot(0, [title] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr) {
-            *title = modal->windowTitle();
-            modal->close();
-        }
-    });
 }
 
 } // namespace
@@ -90,6 +51,12 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // A selection colour as a desktop theme might have it, for the curves.
+        QPalette palette = QGuiApplication::palette();
+        palette.setColor(QPalette::Highlight, QColor::fromRgb(highlight));
+        QGuiApplication::setPalette(palette);
+    }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void startState();
     void windowGeometry();
@@ -98,15 +65,26 @@ private slots:
     void timerTransitions_data();
     void timerTransitions();
     void enablingRunningTimerKeepsCountdown();
-    void emissionTickAddsOneElectron();
+    void emissionTickFollowsIntensityAndWavelength_data();
+    void emissionTickFollowsIntensityAndWavelength();
     void wavelengthBeyondThresholdWhileElectronsFly();
     void labels_data();
     void labels();
     void labelsDoNotOverlap();
+    void energyPanelInUserLocale_data();
+    void energyPanelInUserLocale();
     void dialogsOpenAndClose_data();
     void dialogsOpenAndClose();
     void koniecEndsEventLoop();
+    void closeBoxEndsProgram();
     void accessibleNames();
+    void menu();
+    void slidersAndLabelFonts_data();
+    void slidersAndLabelFonts();
+    void wiring_data();
+    void wiring();
+    void spectrumStrip_data();
+    void spectrumStrip();
 };
 
 void TestMainWindow::startState() {
@@ -150,6 +128,11 @@ void TestMainWindow::windowGeometry() {
     QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Lunawa"));
+    // Centred on the desktop, within half the frame's decorations: the window is placed before
+    // it is shown, when their size is not yet known.
+    const QPoint desktopCentre = w.form.screen()->availableGeometry().center();
+    QVERIFY2((w.form.frameGeometry().center() - desktopCentre).manhattanLength() <= 24,
+             qPrintable(QDebug::toString(w.form.frameGeometry())));
     QVERIFY(!w.form.windowIcon().isNull());
 
     const struct {
@@ -231,9 +214,7 @@ void TestMainWindow::timerTransitions() {
     QFETCH(bool, motion);
     QFETCH(bool, emission);
     Window w;
-    for (const QString& s : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        w.step(s);
-    }
+    w.run(script);
     QCOMPARE(w.motion(), motion);
     QCOMPARE(w.emission(), emission);
 }
@@ -254,18 +235,33 @@ void TestMainWindow::enablingRunningTimerKeepsCountdown() {
              qPrintable(QString::number(w.timer("Timer1")->remainingTime())));
 }
 
-void TestMainWindow::emissionTickAddsOneElectron() {
-    Window w;
-    w.step(QStringLiteral("I10"));
-    for (int i = 1; i <= 20; ++i) {
-        w.form.Timer2Timer();
-        QCOMPARE(static_cast<int>(w.form.symulacja().czastki().size()), i);
-        const int next = w.timer("Timer2")->interval();
-        QVERIFY(next >= 1 && next <= 211);
+// Each emission tick, delivered by the emission timer, draws the height, the speed within the
+// spread of the photon energy, and the next interval within the bound of the intensity.
+void TestMainWindow::emissionTickFollowsIntensityAndWavelength_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("speedSpread"); // Round(70 sqrt(1239 / lambda - 2.14))
+    QTest::addColumn<int>("intervalBound");
+    QTest::newRow("10 %, 450 nm") << "I1" << 55 << 4000;
+    QTest::newRow("100 %, 450 nm") << "I10" << 55 << 211;
+    QTest::newRow("50 %, 350 nm") << "I5 L350" << 83 << 444;
+    QTest::newRow("20 %, 578 nm") << "I2 L578" << 4 << 1333;
+}
+
+void TestMainWindow::emissionTickFollowsIntensityAndWavelength() {
+    QFETCH(QString, script);
+    QFETCH(int, speedSpread);
+    QFETCH(int, intervalBound);
+    std::vector<int> asked;
+    Window w(std::make_unique<RecordingRandom>(&asked), Ticks::Held);
+    w.run(script);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        asked.clear();
+        w.step(QStringLiteral("E"));
+        QCOMPARE(asked, (std::vector<int>{24, speedSpread, intervalBound}));
+        QCOMPARE(w.czastki().size(), i);
+        const int next = w.emissionTimer()->interval();
+        QVERIFY2(next >= 1 && next <= intervalBound, qPrintable(QString::number(next)));
     }
-    w.step(QStringLiteral("I1"));
-    w.form.Timer2Timer();
-    QVERIFY(w.timer("Timer2")->interval() <= 4000);
 }
 
 void TestMainWindow::wavelengthBeyondThresholdWhileElectronsFly() {
@@ -318,6 +314,12 @@ void TestMainWindow::labels_data() {
     QTest::newRow("frequency 350") << c << "L350"
                                    << "StaticText13"
                                    << "= 8.57 10^14 Hz";
+    QTest::newRow("frequency 600") << c << "L600"
+                                   << "StaticText13"
+                                   << "= 5.00 10^14 Hz";
+    QTest::newRow("polish frequency 600") << pl << "L600"
+                                          << "StaticText13"
+                                          << "= 5,00 10^14 Hz";
     QTest::newRow("frequency 760") << c << "L760"
                                    << "StaticText13"
                                    << "= 3.95 10^14 Hz";
@@ -345,9 +347,7 @@ void TestMainWindow::labels() {
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     Window w;
-    for (const QString& s : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        w.step(s);
-    }
+    w.run(script);
     QCOMPARE(w.label(label.toLatin1().constData()), text);
 }
 
@@ -375,6 +375,23 @@ void TestMainWindow::labelsDoNotOverlap() {
     }
 }
 
+// The window draws the energy panel's values with the decimal separator of the user's locale.
+void TestMainWindow::energyPanelInUserLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("Polish") << "pl_PL";
+}
+
+void TestMainWindow::energyPanelInUserLocale() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Window w;
+    w.step(QStringLiteral("L400"));
+    QImage expected;
+    rysunek3(expected, 400, QColor::fromRgb(highlight), QLocale(locale));
+    QCOMPARE(w.panel("rys3"), expected);
+}
+
 void TestMainWindow::dialogsOpenAndClose_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
@@ -389,7 +406,7 @@ void TestMainWindow::dialogsOpenAndClose() {
     QFETCH(QString, title);
     Window w;
     QString shown;
-    closeNextModal(&shown);
+    test::closeNextModal(&shown, &w.form);
     w.trigger(action.toLatin1().constData());
     QCOMPARE(shown, title);
     QVERIFY(w.form.findChildren<Tform2*>().isEmpty());
@@ -419,6 +436,159 @@ void TestMainWindow::accessibleNames() {
         QVERIFY(!w.form.findChild<QWidget*>(QString::fromLatin1(name))
                      ->accessibleDescription()
                      .isEmpty());
+    }
+}
+
+// Closing the main window by its close box ends the event loop and the program normally.
+void TestMainWindow::closeBoxEndsProgram() {
+    Window w;
+    w.step(QStringLiteral("I5"));
+    QVERIFY(w.form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTimer::singleShot(0, &w.form, [&w] { w.form.windowHandle()->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!w.form.isVisible());
+}
+
+// Three commands on the menu bar, then "Pomoc" with its two items.
+void TestMainWindow::menu() {
+    Window w;
+    const QMenuBar* bar = w.form.menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    const auto items = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (const QAction* a : actions) {
+            list << a->objectName() + QLatin1Char(' ') + a->text() +
+                        (a->menu() != nullptr ? QStringLiteral(" >") : QString());
+        }
+        return list;
+    };
+    QCOMPARE(items(bar->actions()), (QStringList{"Pauza1 Pauza", "Kontynuacja1 Kontynuacja",
+                                                 "Koniec1 Koniec", "Pomoc1Action Pomoc >"}));
+    const QMenu* help = bar->actions().last()->menu();
+    QCOMPARE(help->objectName(), QStringLiteral("Pomoc1"));
+    QCOMPARE(items(help->actions()),
+             (QStringList{"Opisprogramu1 Opis programu", "Oprogramie1 O programie"}));
+}
+
+void TestMainWindow::slidersAndLabelFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("range"); // sliders: minimum, maximum, start, tick interval
+    QTest::addColumn<QString>("family");   // labels: caption's font
+    QTest::addColumn<int>("pixels");
+    const QList<int> none;
+    QTest::newRow("intensity") << "suwaknatezenie" << QList<int>{0, 10, 0, 1} << "" << 0;
+    QTest::newRow("voltage") << "suwaknapiecie" << QList<int>{-40, 40, 0, 5} << "" << 0;
+    QTest::newRow("wavelength") << "suwaklambda" << QList<int>{350, 760, 450, 46} << "" << 0;
+    QTest::newRow("lambda") << "StaticText7" << none << "Tahoma" << 12;
+    QTest::newRow("nu") << "StaticText12" << none << "Times New Roman" << 16;
+    QTest::newRow("a value label") << "StaticText13" << none << "Tahoma" << 11;
+    QTest::newRow("a caption") << "StaticText3" << none << "Tahoma" << 11;
+}
+
+void TestMainWindow::slidersAndLabelFonts() {
+    QFETCH(QString, name);
+    QFETCH(QList<int>, range);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    Window w;
+    if (!range.isEmpty()) {
+        const QSlider* s = w.slider(name.toLatin1().constData());
+        QCOMPARE((QList<int>{s->minimum(), s->maximum(), s->value(), s->tickInterval()}), range);
+        return;
+    }
+    const QLabel* label = w.child<QLabel>(name.toLatin1().constData());
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pixelSize(), pixels);
+}
+
+// The window's wiring: after each script of user actions and timer ticks, one pixel of a panel,
+// both in the panel's picture and on the screen. Every handler and both timers show in some row.
+// The ticks come only from the script. Colours: the beam of 450 nm (0, 150, 255) and of the
+// ultraviolet (64, 64, 64) at 215/255 over white.
+void TestMainWindow::wiring_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("pixel"); // (-1, -1): the middle of the first electron's dot
+    QTest::addColumn<QColor>("colour");
+    const QColor beam450(40, 166, 255);
+    const QColor beamUv(94, 94, 94);
+    const QColor white(Qt::white);
+    const QColor red(Qt::red);
+    const QColor blue(Qt::blue);
+    const QPoint beam(95, 60);
+    const QPoint electron(-1, -1);
+    const auto row = [](const char* name, const char* script, const char* panel, QPoint pixel,
+                        const QColor& colour) {
+        QTest::newRow(name) << script << panel << pixel << colour;
+    };
+    row("intensity: the beam on the scene", "I10", "rys1", beam, beam450);
+    row("intensity: the curve saturates", "I10", "rys2", {250, 65}, QColor::fromRgb(highlight));
+    row("intensity off: no beam", "I10 I0", "rys1", beam, white);
+    row("voltage: the plates' colours", "U-40", "rys1", {132, 285}, red);
+    row("voltage: the operating point", "U40", "rys2", {297, 225}, red);
+    row("wavelength: the flat curve", "I10 L600", "rys2", {250, 65}, white);
+    row("wavelength: the frequency dot", "L350", "rys3", {276, 57}, red);
+    row("wavelength: the beam waits for a redraw", "I10 L350", "rys1", beam, beam450);
+    row("motion tick: the new beam", "I10 L350 M", "rys1", beam, beamUv);
+    row("ticks: an electron emitted and moved", "I10 E I0 M10", "rys1", electron, blue);
+    row("pause: no motion tick", "I10 P L350 M", "rys1", beam, beam450);
+    row("continue: motion ticks again", "I10 P L350 K M", "rys1", beam, beamUv);
+}
+
+void TestMainWindow::wiring() {
+    QFETCH(QString, script);
+    QFETCH(QString, panel);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    Window w(11, Ticks::Held);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    // The event loop runs between the steps, as it does between user actions and ticks, so
+    // that each step's repaint reaches the screen on its own.
+    for (const QString& step : script.split(QLatin1Char(' '))) {
+        w.run(step);
+        QCoreApplication::processEvents();
+    }
+    if (pixel == QPoint(-1, -1)) {
+        QVERIFY2(!w.czastki().empty(), "no electron was emitted");
+        const czastka& e = w.czastki().front();
+        QVERIFY2(e.x > 3.0 && e.x < 97.0, qPrintable(QString::number(e.x)));
+        pixel = QPoint(65 + Round(e.x), 80 + Round(e.y)); // the strip lies at (65, 80)
+    }
+    const auto* view = w.child<PanelView>(panel.toLatin1().constData());
+    QCOMPARE(QColor::fromRgb(view->image().pixel(pixel)), colour);
+    // What reached the screen.
+    const QPoint onWindow = view->mapTo(&w.form, pixel);
+    const QImage shown =
+        w.form.screen()->grabWindow(w.form.winId(), onWindow.x(), onWindow.y(), 1, 1).toImage();
+    QCOMPARE(QColor::fromRgb(shown.pixel(0, 0)), colour);
+}
+
+// The spectrum above the wavelength slider runs from 380 nm in the first column to 760 nm in the
+// last (column c shows 380 + c 380 / 139 nm), in the colours of the beam; the violet end dims
+// to half brightness at 380 nm. The colours are worked out by hand from the table's rules.
+void TestMainWindow::spectrumStrip_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("380 nm, violet at half brightness") << 0 << QColor(61, 0, 128);
+    QTest::newRow("448 nm, blue") << 25 << QColor(0, 140, 255);
+    QTest::newRow("517 nm, green") << 50 << QColor(34, 255, 8);
+    QTest::newRow("653 nm, orange") << 100 << QColor(255, 89, 0);
+    QTest::newRow("760 nm, dark red") << 139 << QColor(129, 0, 0);
+}
+
+void TestMainWindow::spectrumStrip() {
+    QFETCH(int, column);
+    QFETCH(QColor, colour);
+    Window w;
+    const QImage strip = w.child<QLabel>("widmo1")->pixmap().toImage();
+    QCOMPARE(strip.size(), QSize(140, 16));
+    for (const int y : {0, 15}) {
+        QCOMPARE(QColor::fromRgb(strip.pixel(column, y)), colour);
     }
 }
 

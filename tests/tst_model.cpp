@@ -1,9 +1,8 @@
+#include "barwy.hpp"
 #include "quantities.hpp"
 #include "simulation.hpp"
-#include "barwy.hpp"
 
 #include <QTest>
-
 #include <deque>
 #include <vector>
 
@@ -176,13 +175,21 @@ void TestModel::colourTable_data() {
     QTest::newRow("421") << 421 << 42 << 0 << 5 << 255;
     QTest::newRow("450 start") << 450 << 71 << 0 << 150 << 255;
     QTest::newRow("475") << 475 << 96 << 0 << 250 << 155;
+    QTest::newRow("476") << 476 << 97 << 0 << 255 << 150;
+    QTest::newRow("488") << 488 << 109 << 0 << 255 << 90;
     QTest::newRow("500") << 500 << 121 << 0 << 255 << 30;
+    QTest::newRow("501") << 501 << 122 << 2 << 255 << 24;
+    QTest::newRow("510") << 510 << 131 << 20 << 255 << 15;
     QTest::newRow("520 blue 5") << 520 << 141 << 40 << 255 << 5;
     QTest::newRow("521 blue step to 0") << 521 << 142 << 43 << 255 << 0;
     QTest::newRow("560 red 160") << 560 << 181 << 160 << 255 << 0;
     QTest::newRow("561 red step to 143") << 561 << 182 << 143 << 255 << 0;
     QTest::newRow("589") << 589 << 210 << 255 << 255 << 0;
     QTest::newRow("590") << 590 << 211 << 255 << 255 << 0;
+    QTest::newRow("605") << 605 << 226 << 255 << 225 << 0;
+    QTest::newRow("620") << 620 << 241 << 255 << 195 << 0;
+    QTest::newRow("621") << 621 << 242 << 255 << 191 << 0;
+    QTest::newRow("630") << 630 << 251 << 255 << 155 << 0;
     QTest::newRow("640") << 640 << 261 << 255 << 115 << 0;
     QTest::newRow("697") << 697 << 318 << 255 << 1 << 0;
     QTest::newRow("698") << 698 << 319 << 253 << 0 << 0;

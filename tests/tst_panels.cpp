@@ -2,7 +2,6 @@
 #include "surface.hpp"
 #include "testmain.hpp"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QLine>
 #include <algorithm>
@@ -125,6 +124,32 @@ int highlightAbove(const QImage& image, int y) {
     return n;
 }
 
+// Where the box of `text` with its top-left corner at `at` differs from the same text drawn alone
+// on white in the surface's font (its default one when `points` is 0): empty if nowhere.
+QString textMismatch(const QImage& panel, QPoint at, const QString& text, int points = 0) {
+    Surface probe(1, 1);
+    if (points != 0) {
+        probe.setFontSize(points);
+    }
+    const QFontMetrics metrics(probe.font());
+    Surface alone(metrics.horizontalAdvance(text), metrics.height());
+    if (points != 0) {
+        alone.setFontSize(points);
+    }
+    alone.textOut(0, 0, text);
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (panel.pixel(at + QPoint(x, y)) != alone.pixel(x, y)) {
+                return QStringLiteral("\"%1\" differs at (%2, %3)")
+                    .arg(text)
+                    .arg(at.x() + x)
+                    .arg(at.y() + y);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestPanels : public QObject {
@@ -143,9 +168,6 @@ private:
     TablicaBarw barwy_;
 
 private slots:
-    // LUNAWA_PANEL_DUMP=dir saves the three panels there as PNG files to look at.
-    void initTestCase();
-
     // The drawing surface on its own.
     void freshSurfaceDefaults();
     void fontSizesInPoints_data();
@@ -174,6 +196,9 @@ private slots:
     void sceneBeam();
     void sceneElectronsBehindPlates_data();
     void sceneElectronsBehindPlates();
+    void sceneElectronOutsideBeamAtEveryIntensity();
+    void sceneMetersAndLabels_data();
+    void sceneMetersAndLabels();
     void sceneDotsAreEllipses();
     void sceneRepaintsWholePanel();
     void sceneMotionFrameMatchesWholeDrawing_data();
@@ -190,39 +215,9 @@ private slots:
     void energyDot_data();
     void energyDot();
     void energyLineIsFixed();
-    void energyAxisValuesUseLocale();
+    void energyTexts_data();
+    void energyTexts();
 };
-
-void TestPanels::initTestCase() {
-    const QString dir = qEnvironmentVariable("LUNAWA_PANEL_DUMP");
-    if (dir.isEmpty()) {
-        return;
-    }
-    QVERIFY(QDir().mkpath(dir));
-    // Each picture also three times enlarged, to see single pixels.
-    const auto save = [&dir](const QImage& image, const QString& name) {
-        const QString path = QDir(dir).filePath(name);
-        return image.save(path + QStringLiteral(".png")) &&
-               image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png"));
-    };
-    std::vector<czastka> flying;
-    flying.reserve(40);
-    for (int i = 0; i < 40; ++i) {
-        flying.push_back(electronAt(i * 2.6 - 1.0, 3 + (i * 7) % 24));
-    }
-    QVERIFY(save(scene(10, -20, 450, flying), QStringLiteral("scene")));
-    QVERIFY(save(scene(0, 0, 450), QStringLiteral("scene-dark")));
-    QVERIFY(save(scene(4, 40, 360, flying), QStringLiteral("scene-uv")));
-    QImage panel;
-    rysunek2(panel, 7, 450, 0.5, highlight);
-    QVERIFY(save(panel, QStringLiteral("characteristic")));
-    rysunek2(panel, 10, 600, -1.5, highlight);
-    QVERIFY(save(panel, QStringLiteral("characteristic-flat")));
-    rysunek3(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
-    QVERIFY(save(panel, QStringLiteral("energy")));
-    rysunek3(panel, 700, highlight, QLocale::c());
-    QVERIFY(save(panel, QStringLiteral("energy-below-threshold")));
-}
 
 void TestPanels::freshSurfaceDefaults() {
     Surface s(6, 5);
@@ -725,7 +720,13 @@ void TestPanels::sceneBeam() {
     const QImage p = scene(pI, 0, lambda, {electronAt(10.0, 5.0)});
     const QColor overWhite = blend(c, Qt::white, alpha);
     QVERIFY2(near(at(p, 95, 60), overWhite), qPrintable(at(p, 95, 60).name())); // beam
-    QVERIFY(near(at(p, 132, 25), overWhite));                                   // lamp's ray
+    // The lamp's four rays through (67, 8) of its picture, at (65, 20) on the panel, and a
+    // pixel between them.
+    for (const QPoint ray : {QPoint(67, 4), QPoint(63, 8), QPoint(64, 5), QPoint(70, 5)}) {
+        const QPoint on = ray + QPoint(65, 20);
+        QVERIFY2(near(at(p, on.x(), on.y()), overWhite), qPrintable(at(p, on.x(), on.y()).name()));
+    }
+    QCOMPARE(at(p, 130, 24), QColor(Qt::white));
     QVERIFY(near(at(p, 75, 85), blend(c, Qt::blue, alpha))); // electron under the beam
     QCOMPARE(at(p, 85, 95), QColor(Qt::white));              // the strip outside the beam
     QCOMPARE(at(p, 100, 40), QColor(Qt::white));             // lamp picture's white
@@ -748,13 +749,83 @@ void TestPanels::sceneElectronsBehindPlates_data() {
     QTest::newRow("x = 50") << 50.0 << true;
 }
 
+// What an electron adds to the scene is exactly its dot, clipped to the strip's columns 2 to 98
+// that the electrode lines leave: blue, or the beam's tint over blue inside the beam.
 void TestPanels::sceneElectronsBehindPlates() {
     QFETCH(double, x);
     QFETCH(bool, visible);
+    Surface strip(100, 30);
+    strip.setPenColour(Qt::blue);
+    strip.setBrushColour(Qt::blue);
+    strip.ellipse(Round(x - 2), Round(15.0 - 2), Round(x + 2), Round(15.0 + 2));
+    PixelSet dot;
+    for (const auto& [i, j] : pixelsOf(strip, blue)) {
+        if (i >= 2 && i <= 98) {
+            dot.insert({65 + i, 80 + j});
+        }
+    }
+    QCOMPARE(dot.empty(), !visible);
     for (const int pI : {0, 10}) {
         const QImage without = scene(pI, 0, 450);
         const QImage with = scene(pI, 0, 450, {electronAt(x, 15.0)});
-        QCOMPARE(with != without, visible);
+        PixelSet changed;
+        for (int py = 0; py < with.height(); ++py) {
+            for (int px = 0; px < with.width(); ++px) {
+                if (with.pixel(px, py) != without.pixel(px, py)) {
+                    changed.insert({px, py});
+                    QVERIFY(pI != 0 || with.pixel(px, py) == blue);
+                }
+            }
+        }
+        QCOMPARE(changed, dot);
+    }
+}
+
+// The lamp picture carries a copy of the strip, which its blend lays over the strip itself: an
+// electron outside the beam looks the same at every intensity, full blue.
+void TestPanels::sceneElectronOutsideBeamAtEveryIntensity() {
+    const std::vector<czastka> one = {electronAt(50.0, 15.0)}; // panel (115, 95)
+    const QRect dot(111, 91, 8, 8);
+    const QImage dark = scene(0, 0, 450, one);
+    QCOMPARE(at(dark, 115, 95), QColor(Qt::blue));
+    for (int pI = 1; pI <= 10; ++pI) {
+        QCOMPARE(scene(pI, 0, 450, one).copy(dot), dark.copy(dot));
+    }
+}
+
+// The voltmeter and the milliammeter, circles 30 px across on their wires, and the scene's
+// labels, each as the text drawn alone in its size: "V" in 11 pt, "mA" in 10 pt, and without
+// voltage "K" and "A" in 11 pt.
+void TestPanels::sceneMetersAndLabels_data() {
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("points");
+    for (const int pU : {0, -7, 40}) {
+        QTest::addRow("V, pU %d", pU) << pU << "V" << QPoint(141, 146) << 11;
+        QTest::addRow("mA, pU %d", pU) << pU << "mA" << QPoint(215, 86) << 10;
+    }
+    QTest::newRow("K") << 0 << "K" << QPoint(57, 122) << 11;
+    QTest::newRow("A") << 0 << "A" << QPoint(167, 120) << 11;
+}
+
+void TestPanels::sceneMetersAndLabels() {
+    QFETCH(int, pU);
+    QFETCH(QString, text);
+    QFETCH(QPoint, place);
+    QFETCH(int, points);
+    const QImage p = scene(5, pU, 450);
+    const QString mismatch = textMismatch(p, place, text, points);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The meters' rims at their four extremes, white inside, and the wires that meet them.
+    for (const QPoint centre : {QPoint(145, 155), QPoint(225, 95)}) {
+        for (const QPoint rim : {QPoint(-15, 0), QPoint(14, 0), QPoint(0, -15), QPoint(0, 14)}) {
+            QCOMPARE(at(p, centre.x() + rim.x(), centre.y() + rim.y()), QColor(Qt::black));
+        }
+        QCOMPARE(at(p, centre.x() - 13, centre.y()), QColor(Qt::white));
+        QCOMPARE(at(p, centre.x() + 12, centre.y()), QColor(Qt::white));
+        QCOMPARE(at(p, centre.x() - 16, centre.y()), QColor(Qt::black));
+        QCOMPARE(at(p, centre.x() + 15, centre.y()), QColor(Qt::black));
     }
 }
 
@@ -930,7 +1001,6 @@ void TestPanels::characteristicAxes() {
         QCOMPARE(at(p, x, 229), black);
         QCOMPARE(at(p, x, 221), black);
         QVERIFY(at(p, x, 219) != black || x == 160);
-        QVERIFY(inkRows(p, QRect(x - 8, 231, 14, 12)) > 4); // its label
     }
     QCOMPARE(at(p, 160, 16), black); // the I axis up to y = 15, its ticks every 35 px
     for (const int y : {190, 155, 120, 85, 50}) {
@@ -938,8 +1008,16 @@ void TestPanels::characteristicAxes() {
         QCOMPARE(at(p, 164, y), black);
         QCOMPARE(at(p, 165, y), QColor(Qt::white));
     }
-    QVERIFY(inkRows(p, QRect(150, 15, 8, 12)) > 4);   // "I"
-    QVERIFY(inkRows(p, QRect(290, 205, 25, 12)) > 4); // "U[V]"
+    // The labels, each as the text drawn alone in the surface's font.
+    const struct {
+        const char* text;
+        QPoint place;
+    } labels[] = {{"-2", {13, 230}}, {"-1", {81, 230}},    {"0", {158, 230}}, {"1", {226, 230}},
+                  {"2", {294, 230}}, {"U[V]", {290, 205}}, {"I", {150, 15}}};
+    for (const auto& label : labels) {
+        const QString mismatch = textMismatch(p, label.place, QString::fromLatin1(label.text));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
 }
 
 void TestPanels::energyDot_data() {
@@ -995,24 +1073,38 @@ void TestPanels::energyLineIsFixed() {
     QCOMPARE(at(uv, 297, 225), QColor(Qt::white));
 }
 
-void TestPanels::energyAxisValuesUseLocale() {
-    QImage point;
-    rysunek3(point, 450, highlight, QLocale::c());
-    QImage comma;
-    rysunek3(comma, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
-    const QRect labels[] = {{22, 159, 18, 14}, {22, 99, 18, 14}, {22, 39, 18, 14}};
-    for (int y = 0; y < energySize.height(); ++y) {
-        for (int x = 0; x < energySize.width(); ++x) {
-            bool inLabel = false;
-            for (const QRect& r : labels) {
-                inLabel = inLabel || r.contains(x, y);
-            }
-            QVERIFY(inLabel || point.pixel(x, y) == comma.pixel(x, y));
-        }
+// Every text of the panel as the text drawn alone in the surface's font; the energy values with
+// the decimal separator of the locale.
+void TestPanels::energyTexts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("place");
+    const auto row = [](const char* locale, const char* text, QPoint place) {
+        QTest::addRow("%s %s", locale, text) << locale << text << place;
+    };
+    for (const char* locale : {"C", "pl_PL"}) {
+        row(locale, "4", {82, 231});
+        row(locale, "6", {166, 231});
+        row(locale, "8", {250, 231});
+        row(locale, "f [10^14 Hz]", {239, 205});
+        row(locale, "Kmax [eV]", {50, 10});
     }
-    for (const QRect& r : labels) {
-        QVERIFY(point.copy(r) != comma.copy(r));
-    }
+    row("C", "0.5", {22, 159});
+    row("C", "1.0", {22, 99});
+    row("C", "1.5", {22, 39});
+    row("pl_PL", "0,5", {22, 159});
+    row("pl_PL", "1,0", {22, 99});
+    row("pl_PL", "1,5", {22, 39});
+}
+
+void TestPanels::energyTexts() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QPoint, place);
+    QImage p;
+    rysunek3(p, 450, highlight, QLocale(locale));
+    const QString mismatch = textMismatch(p, place, text);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 LUNAWA_TEST_MAIN(TestPanels)

@@ -1,0 +1,66 @@
+// Saves the three panels in a few typical states as PNG files, each also three times enlarged to
+// see single pixels: a developer's tool for looking at the drawings, not a test.
+//   cmake --build build --target dumppanels && build/tests/dumppanels FOLDER
+
+#include "fonts.hpp"
+#include "panels.hpp"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <vector>
+
+using namespace lunawa;
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    registerFonts();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = true;
+    const auto save = [&](const QImage& image, const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ok = image.save(path + QStringLiteral(".png")) &&
+             image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png")) && ok;
+    };
+
+    TablicaBarw barwy;
+    barwy.barwy();
+    std::vector<czastka> flying;
+    flying.reserve(40);
+    for (int i = 0; i < 40; ++i) {
+        flying.push_back({i * 2.6 - 1.0, 3.0 + (i * 7) % 24, 20.0, 0.0});
+    }
+    const auto scene = [&](int pI, int pU, int lambda, const std::vector<czastka>& electrons) {
+        QImage panel;
+        rysunek1(panel, {electrons, pI, pU, lambda, electrodeDistance, &barwy});
+        return panel;
+    };
+    const QColor highlight = QColor::fromRgb(qRgb(48, 140, 198)); // a theme's selection colour
+    save(scene(10, -20, 450, flying), "scene");
+    save(scene(0, 0, 450, {}), "scene-dark");
+    save(scene(4, 40, 360, flying), "scene-uv");
+    save(scene(7, 0, 520, flying), "scene-no-voltage");
+    QImage panel;
+    rysunek2(panel, 7, 450, 0.5, highlight);
+    save(panel, "characteristic");
+    rysunek2(panel, 10, 600, -1.5, highlight);
+    save(panel, "characteristic-flat");
+    rysunek3(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
+    save(panel, "energy");
+    rysunek3(panel, 700, highlight, QLocale::c());
+    save(panel, "energy-below-threshold");
+    if (!ok) {
+        std::fprintf(stderr, "could not save every picture in %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

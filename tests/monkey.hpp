@@ -1,0 +1,674 @@
+#pragma once
+
+// The seeded monkey: a main window with its timers held, random user events, the checks made
+// after each one, and the shrinking of a failing run to a short list that still fails.
+
+#include "tform1.hpp"
+#include "window.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <span>
+#include <tuple>
+#include <vector>
+
+namespace lunawa::monkey {
+
+// The experiment's facts as the checks need them, written out here so that the expectations do
+// not come from the code under test.
+inline constexpr int lastEmittingWavelength =
+    578;                                    // nm: 1239/578 eV is just above the work function
+inline constexpr double stepSeconds = 0.04; // motion timer interval
+inline constexpr double tubeLeft = -4.0;    // px: an electron is live while -4 <= x <= 104
+inline constexpr double tubeRight = 104.0;
+
+inline bool frozen(const czastka& c) {
+    return c.x > tubeRight || c.x < tubeLeft;
+}
+
+inline bool same(const czastka& a, const czastka& b) {
+    return a.x == b.x && a.y == b.y && a.vx == b.vx && a.t == b.t;
+}
+
+inline QString show(const czastka& c) {
+    return QStringLiteral("{x %1, y %2, vx %3, t %4}")
+        .arg(c.x, 0, 'g', 17)
+        .arg(c.y)
+        .arg(c.vx, 0, 'g', 17)
+        .arg(c.t, 0, 'g', 17);
+}
+
+using test::sliderNames;
+using test::Ticks;
+using test::Window;
+
+// ----- Events -----
+
+enum class Kind {
+    Key,
+    SetValue,
+    Drag,
+    Pauza,
+    Kontynuacja,
+    Motion,
+    Emission,
+    Opis,
+    Oprogramie,
+    Idle
+};
+
+struct Event {
+    Kind kind = Kind::Idle;
+    int slider = 0;        // for Key, SetValue and Drag
+    int key = 0;           // for Key
+    std::vector<int> path; // the target of SetValue, the positions a Drag passes
+};
+
+inline QString describe(const Event& e) {
+    const QString slider = QString::fromLatin1(sliderNames.at(static_cast<std::size_t>(e.slider)));
+    switch (e.kind) {
+    case Kind::Key:
+        return slider + QStringLiteral(": key ") + QKeySequence(e.key).toString();
+    case Kind::SetValue:
+        return slider + QStringLiteral(": set to %1").arg(e.path.front());
+    case Kind::Drag: {
+        QStringList stops;
+        for (const int p : e.path) {
+            stops << QString::number(p);
+        }
+        return slider + QStringLiteral(": drag through ") + stops.join(QStringLiteral(", "));
+    }
+    case Kind::Pauza:
+        return QStringLiteral("Pauza");
+    case Kind::Kontynuacja:
+        return QStringLiteral("Kontynuacja");
+    case Kind::Motion:
+        return QStringLiteral("motion tick");
+    case Kind::Emission:
+        return QStringLiteral("emission tick");
+    case Kind::Opis:
+        return QStringLiteral("Opis programu, opened and closed");
+    case Kind::Oprogramie:
+        return QStringLiteral("O programie, opened and closed");
+    case Kind::Idle:
+        return QStringLiteral("event loop runs once");
+    }
+    return {};
+}
+
+// Draws events. Ticks are frequent, as they are in use; the dialogs are rare because each
+// opening builds a whole dialog.
+class EventSource {
+public:
+    explicit EventSource(std::uint64_t seed) : rng_(seed) {}
+
+    Event next(const Window& w) {
+        for (;;) {
+            const Kind kind = pickKind();
+            // A tick comes only while its timer runs.
+            if ((kind == Kind::Motion && !w.motionTimer()->isActive()) ||
+                (kind == Kind::Emission && !w.emissionTimer()->isActive())) {
+                continue;
+            }
+            Event e;
+            e.kind = kind;
+            e.slider = uniform(0, 2);
+            const QSlider* s = w.slider(e.slider);
+            if (kind == Kind::Key) {
+                static constexpr std::array keys{Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                                 Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+                e.key = keys.at(static_cast<std::size_t>(uniform(0, keys.size() - 1)));
+            } else if (kind == Kind::SetValue) {
+                e.path = {uniform(s->minimum(), s->maximum())};
+            } else if (kind == Kind::Drag) {
+                const int stops = uniform(2, 8);
+                for (int i = 0; i < stops; ++i) {
+                    e.path.push_back(uniform(s->minimum(), s->maximum()));
+                }
+            }
+            return e;
+        }
+    }
+
+private:
+    Kind pickKind() {
+        struct Weight {
+            Kind kind;
+            int weight;
+        };
+        static constexpr std::array weights{
+            Weight{Kind::Motion, 3000},     Weight{Kind::Emission, 2500}, Weight{Kind::Key, 2600},
+            Weight{Kind::SetValue, 900},    Weight{Kind::Drag, 400},      Weight{Kind::Pauza, 250},
+            Weight{Kind::Kontynuacja, 250}, Weight{Kind::Idle, 80},       Weight{Kind::Opis, 5},
+            Weight{Kind::Oprogramie, 5},
+        };
+        int total = 0;
+        for (const Weight& w : weights) {
+            total += w.weight;
+        }
+        int r = uniform(0, total - 1);
+        for (const Weight& w : weights) {
+            if (r < w.weight) {
+                return w.kind;
+            }
+            r -= w.weight;
+        }
+        return Kind::Idle;
+    }
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    int uniform(int lo, std::size_t hi) { return uniform(lo, static_cast<int>(hi)); }
+
+    std::mt19937_64 rng_;
+};
+
+// ----- What the user should see -----
+
+// The two timers as the events alone decide them: moving the intensity starts motion and, with
+// light above the threshold, emission; moving the wavelength switches emission by the threshold
+// when the light is on; the voltage never starts anything; "Pauza" stops both and "Kontynuacja"
+// starts motion and, with light above the threshold, emission.
+struct TimerModel {
+    bool motion = false;
+    bool emission = false;
+    // Whether a timer went off since the last look: then it may start afresh.
+    bool motionStopped = false;
+    bool emissionStopped = false;
+    bool forgetEmissionOnKontynuacja = false; // a planted fault, to see the monkey catch it
+
+    static bool aboveThreshold(int lambda) { return lambda <= lastEmittingWavelength; }
+
+    void intensityMoved(int pI, int lambda) { set(true, pI > 0 && aboveThreshold(lambda)); }
+    void wavelengthMoved(int pI, int lambda) {
+        if (!aboveThreshold(lambda)) {
+            set(motion, false);
+        } else if (pI > 0) {
+            set(motion, true);
+        }
+    }
+    void voltageMoved(int lambda) {
+        if (!aboveThreshold(lambda)) {
+            set(motion, false);
+        }
+    }
+    void pauza() { set(false, false); }
+    void kontynuacja(int pI, int lambda) {
+        set(true, pI != 0 && aboveThreshold(lambda) && !forgetEmissionOnKontynuacja);
+    }
+
+private:
+    void set(bool m, bool e) {
+        motionStopped = motionStopped || (motion && !m);
+        emissionStopped = emissionStopped || (emission && !e);
+        motion = m;
+        emission = e;
+    }
+};
+
+struct Failure {
+    std::size_t index = 0; // the event after which a check failed
+    QString invariant;     // which check, so that shrinking keeps to the same fault
+    QString detail;
+};
+
+// What a run went through, to see that the events reach what they are meant to.
+struct Coverage {
+    std::array<int, 3> keyMoves{};  // key presses that moved each slider
+    std::array<int, 3> dragMoves{}; // drags and settings to any position that moved it
+    int emissionTicks = 0;
+    int ticksWhilePaused = 0; // emission ticks while motion stood still
+    int sweptAtAnode = 0;
+    int sweptAtCathode = 0; // turned back by the voltage
+    int dialogs = 0;
+    std::size_t longestList = 0;
+};
+
+// One window driven by events, with every check after every event.
+class Monkey {
+public:
+    Monkey(std::uint64_t seed, bool plantedFault) : w_(seed, Ticks::Held) {
+        model_.forgetEmissionOnKontynuacja = plantedFault;
+        // The value labels of intensity, voltage, wavelength and frequency.
+        const std::array names{"StaticText1", "StaticText5", "StaticText6", "StaticText13"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            labels_.at(i) = w_.child<QLabel>(names.at(i));
+        }
+        QObject::connect(w_.slider(Window::intensity), &QSlider::valueChanged, &w_.form,
+                         [this] { model_.intensityMoved(w_.pI(), w_.lambda()); });
+        QObject::connect(w_.slider(Window::voltage), &QSlider::valueChanged, &w_.form,
+                         [this] { model_.voltageMoved(w_.lambda()); });
+        QObject::connect(w_.slider(Window::wavelength), &QSlider::valueChanged, &w_.form,
+                         [this] { model_.wavelengthMoved(w_.pI(), w_.lambda()); });
+    }
+
+    const Window& window() const { return w_; }
+    const Coverage& coverage() const { return coverage_; }
+
+    // Applies the event and checks everything; the failed check, if any.
+    std::optional<Failure> apply(const Event& e) {
+        QSlider* s = w_.slider(e.slider);
+        const int valueBefore = s->value();
+        const int motionLeft = w_.motionTimer()->remainingTime();
+        const int emissionLeft = w_.emissionTimer()->remainingTime();
+        model_.motionStopped = model_.emissionStopped = false;
+        switch (e.kind) {
+        case Kind::Key:
+            QTest::keyClick(s, static_cast<Qt::Key>(e.key));
+            break;
+        case Kind::SetValue:
+            s->setValue(e.path.front());
+            break;
+        case Kind::Drag:
+            s->setSliderDown(true);
+            for (const int p : e.path) {
+                s->setSliderPosition(p);
+            }
+            s->setSliderDown(false);
+            break;
+        case Kind::Pauza:
+            w_.trigger("Pauza1");
+            model_.pauza();
+            break;
+        case Kind::Kontynuacja:
+            w_.trigger("Kontynuacja1");
+            model_.kontynuacja(w_.pI(), w_.lambda());
+            break;
+        case Kind::Motion:
+            // During a replay of a shortened list the timer may be off here: no tick then.
+            if (w_.motionTimer()->isActive()) {
+                w_.form.Timer1Timer();
+                if (auto f = checkMotion()) {
+                    return f;
+                }
+            }
+            break;
+        case Kind::Emission:
+            if (w_.emissionTimer()->isActive()) {
+                ++coverage_.emissionTicks;
+                coverage_.ticksWhilePaused += w_.motionTimer()->isActive() ? 0 : 1;
+                w_.form.Timer2Timer();
+                if (auto f = checkEmission()) {
+                    return f;
+                }
+            }
+            break;
+        case Kind::Opis:
+        case Kind::Oprogramie: {
+            const QString title = e.kind == Kind::Opis ? QStringLiteral("Opis programu")
+                                                       : QStringLiteral("O programie");
+            QString shown;
+            const QObject scope;
+            test::closeNextModal(&shown, &scope);
+            w_.trigger(e.kind == Kind::Opis ? "Opisprogramu1" : "Oprogramie1");
+            ++coverage_.dialogs;
+            if (shown != title) {
+                return fail(
+                    "dialog",
+                    QStringLiteral("expected \"%1\" to open, saw \"%2\"").arg(title, shown));
+            }
+            break;
+        }
+        case Kind::Idle:
+            QCoreApplication::processEvents();
+            break;
+        }
+        if (s->value() != valueBefore) {
+            ++(e.kind == Kind::Key ? coverage_.keyMoves : coverage_.dragMoves).at(e.slider);
+        }
+        if (e.kind != Kind::Motion && e.kind != Kind::Emission) {
+            if (auto f = checkUnchanged()) {
+                return f;
+            }
+        }
+        // Where the event loop runs, it reschedules an overdue timer, as it would fire it. A
+        // timer that went off during the event (a drag across the threshold) starts afresh, and
+        // an emission tick sets its timer's next interval.
+        const bool loopRan =
+            e.kind == Kind::Idle || e.kind == Kind::Opis || e.kind == Kind::Oprogramie;
+        if (!loopRan) {
+            const bool emissionFresh = e.kind == Kind::Emission || model_.emissionStopped;
+            if (auto f = checkCountdowns(model_.motionStopped ? -1 : motionLeft,
+                                         emissionFresh ? -1 : emissionLeft)) {
+                return f;
+            }
+        }
+        if (auto f = checkControls()) {
+            return f;
+        }
+        if (auto f = checkElectrons()) {
+            return f;
+        }
+        const auto now = w_.czastki();
+        before_.assign(now.begin(), now.end());
+        coverage_.longestList = std::max(coverage_.longestList, now.size());
+        return std::nullopt;
+    }
+
+    // One line on the state the last event left.
+    QString state() const {
+        return QStringLiteral("pI %1, pU %2, λ %3; Timer1 %4, Timer2 %5; %6 electrons")
+            .arg(w_.pI())
+            .arg(w_.pU())
+            .arg(w_.lambda())
+            .arg(w_.motionTimer()->isActive() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(w_.emissionTimer()->isActive() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(w_.czastki().size());
+    }
+
+private:
+    static std::optional<Failure> fail(const char* invariant, const QString& detail) {
+        return Failure{0, QString::fromLatin1(invariant), detail};
+    }
+
+    // The labels follow their sliders, the timers follow the rules, the stopping value follows
+    // the wavelength.
+    std::optional<Failure> checkControls() const {
+        const int lambda = w_.lambda();
+        const std::array<QString, 4> texts{
+            QStringLiteral("%1 %").arg(10 * w_.pI()),
+            QString::number(w_.pU() / 20.0, 'f', 2) + QStringLiteral(" V"),
+            QStringLiteral("= %1 nm").arg(lambda),
+            QStringLiteral("= %1 10^14 Hz").arg(QString::number(3000.0 / lambda, 'f', 2)),
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QLabel* label = labels_.at(i);
+            if (label->text() != texts.at(i)) {
+                return fail("labels", QStringLiteral("%1 reads \"%2\", expected \"%3\"")
+                                          .arg(label->objectName(), label->text(), texts.at(i)));
+            }
+        }
+        const bool motion = w_.motionTimer()->isActive();
+        const bool emission = w_.emissionTimer()->isActive();
+        if (motion != model_.motion || emission != model_.emission) {
+            return fail("timers", QStringLiteral("Timer1 %1, Timer2 %2; expected %3, %4")
+                                      .arg(motion)
+                                      .arg(emission)
+                                      .arg(model_.motion)
+                                      .arg(model_.emission));
+        }
+        const double expected = -(1239.0 / lambda - 2.14);
+        if (w_.form.symulacja().uhamowania != expected) {
+            return fail("uhamowania", QStringLiteral("%1 at %2 nm, expected %3")
+                                          .arg(w_.form.symulacja().uhamowania, 0, 'g', 17)
+                                          .arg(lambda)
+                                          .arg(expected, 0, 'g', 17));
+        }
+        return std::nullopt;
+    }
+
+    // Every electron is a finite point of the strip that came out of the cathode, live or frozen,
+    // and the model's count of frozen ones, which lets a sweep with nothing to do return at once,
+    // is right.
+    std::optional<Failure> checkElectrons() const {
+        std::size_t frozenCount = 0;
+        for (const czastka& c : w_.czastki()) {
+            const bool finite = std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.vx) &&
+                                std::isfinite(c.t);
+            if (!finite || c.y < 3 || c.y > 26 || c.y != std::floor(c.y) || c.vx <= 0 ||
+                c.vx > 100 || c.t < 0) {
+                return fail("electron", QStringLiteral("impossible electron ") + show(c));
+            }
+            frozenCount += frozen(c) ? 1 : 0;
+        }
+        if (frozenCount != w_.form.symulacja().frozenCount()) {
+            return fail("frozen count", QStringLiteral("%1 frozen, the model counts %2")
+                                            .arg(frozenCount)
+                                            .arg(w_.form.symulacja().frozenCount()));
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Failure> checkUnchanged() const {
+        const auto now = w_.czastki();
+        if (!std::equal(now.begin(), now.end(), before_.begin(), before_.end(), same)) {
+            return fail("list untouched", QStringLiteral("the list changed: %1 electrons, was %2")
+                                              .arg(now.size())
+                                              .arg(before_.size()));
+        }
+        return std::nullopt;
+    }
+
+    // Switching on a timer that runs already leaves its countdown alone, or dragging a slider
+    // would keep putting off the next emission: a timer that ran before the event and runs after
+    // it has no more time left than before. -1 skips a timer.
+    std::optional<Failure> checkCountdowns(int motionLeft, int emissionLeft) const {
+        const std::array<std::tuple<const char*, const QTimer*, int>, 2> timers{{
+            {"Timer1", w_.motionTimer(), motionLeft},
+            {"Timer2", w_.emissionTimer(), emissionLeft},
+        }};
+        for (const auto& [name, timer, before] : timers) {
+            const int after = timer->remainingTime();
+            if (before >= 0 && after > before) {
+                return fail("countdown", QStringLiteral("%1 restarted: %2 ms left, %3 before")
+                                             .arg(QString::fromLatin1(name))
+                                             .arg(after)
+                                             .arg(before));
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A motion step moves each live electron one step along x = a t^2 / 2 + vx t and leaves the
+    // frozen ones alone.
+    std::optional<Failure> checkMotion() const {
+        const auto now = w_.czastki();
+        if (now.size() != before_.size()) {
+            return fail("motion", QStringLiteral("the list went from %1 to %2 electrons")
+                                      .arg(before_.size())
+                                      .arg(now.size()));
+        }
+        const double a = 1.65 * w_.pU();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const czastka& was = before_[i];
+            const czastka& is = now[i];
+            bool ok = false;
+            if (frozen(was)) {
+                ok = same(was, is);
+            } else {
+                const double t = was.t + stepSeconds;
+                const double x = 0.5 * a * t * t + was.vx * t;
+                ok = is.t == t && is.y == was.y && is.vx == was.vx &&
+                     std::abs(is.x - x) <= 1e-9 * (1.0 + std::abs(x));
+            }
+            if (!ok) {
+                return fail("motion", QStringLiteral("electron %1 went from %2 to %3 at pU %4")
+                                          .arg(i)
+                                          .arg(show(was), show(is))
+                                          .arg(w_.pU()));
+            }
+        }
+        return std::nullopt;
+    }
+
+    // An emission tick removes exactly the frozen electrons, keeps the others in order, adds one
+    // at the cathode with a speed from the photon energy, and sets the next interval; none comes
+    // at or beyond the threshold wavelength.
+    std::optional<Failure> checkEmission() {
+        const int lambda = w_.lambda();
+        const int pI = w_.pI();
+        if (lambda > lastEmittingWavelength || pI == 0) {
+            return fail(
+                "threshold",
+                QStringLiteral("an electron was emitted at %1 nm, pI %2").arg(lambda).arg(pI));
+        }
+        std::vector<czastka> survivors;
+        std::copy_if(before_.begin(), before_.end(), std::back_inserter(survivors),
+                     [](const czastka& c) { return !frozen(c); });
+        for (const czastka& c : before_) {
+            coverage_.sweptAtAnode += c.x > tubeRight ? 1 : 0;
+            coverage_.sweptAtCathode += c.x < tubeLeft ? 1 : 0;
+        }
+        const auto now = w_.czastki();
+        if (now.size() != survivors.size() + 1 ||
+            !std::equal(survivors.begin(), survivors.end(), now.begin(), same)) {
+            return fail("sweep", QStringLiteral("%1 electrons of which %2 frozen became %3")
+                                     .arg(before_.size())
+                                     .arg(before_.size() - survivors.size())
+                                     .arg(now.size()));
+        }
+        const czastka& born = now.back();
+        const double b = std::sqrt(1239.0 / lambda - 2.14);
+        const double spread = std::nearbyint(70.0 * b); // vx is 10 b plus 0 .. spread - 1
+        const double extra = born.vx - 10.0 * b;
+        const bool speedOk = std::abs(extra - std::nearbyint(extra)) < 1e-9 && extra > -1e-9 &&
+                             extra < std::max(spread, 1.0) - 0.5;
+        if (born.x != 0.0 || born.t != 0.0 || !speedOk) {
+            return fail("new electron", QStringLiteral("%1 at %2 nm").arg(show(born)).arg(lambda));
+        }
+        const int interval = w_.emissionTimer()->interval();
+        const int bound = static_cast<int>(std::nearbyint(4000.0 / (2 * pI - 1)));
+        if (interval < 1 || interval > bound) {
+            return fail("interval",
+                        QStringLiteral("next tick in %1 ms at pI %2").arg(interval).arg(pI));
+        }
+        return std::nullopt;
+    }
+
+    Window w_;
+    std::array<const QLabel*, 4> labels_{};
+    TimerModel model_;
+    std::vector<czastka> before_;
+    Coverage coverage_;
+};
+
+// Replays events on a fresh window; the first failure, if any. With `trace`, one line per event
+// on the state it left.
+inline std::optional<Failure> replay(std::uint64_t seed, bool plantedFault,
+                                     const std::vector<Event>& events,
+                                     QStringList* trace = nullptr) {
+    Monkey monkey(seed, plantedFault);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        auto failure = monkey.apply(events[i]);
+        if (trace != nullptr) {
+            *trace << QStringLiteral("%1. %2  ->  %3")
+                          .arg(i + 1, 4)
+                          .arg(describe(events[i]), monkey.state());
+        }
+        if (failure) {
+            failure->index = i;
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+// Delta debugging: drops chunks of events, halves first and single events last, as long as the
+// rest still fails the same check, and cuts whatever follows the failure. Stops refining when the
+// deadline passes and returns the shortest list found so far.
+template <typename Item>
+std::vector<Item>
+shrink(std::vector<Item> items,
+       const std::function<std::optional<std::size_t>(const std::vector<Item>&)>& failsAt,
+       const QDeadlineTimer& deadline) {
+    std::size_t parts = 2;
+    while (items.size() >= 2 && !deadline.hasExpired()) {
+        const std::size_t chunk = (items.size() + parts - 1) / parts;
+        bool reduced = false;
+        for (std::size_t start = 0; start < items.size() && !deadline.hasExpired();
+             start += chunk) {
+            std::vector<Item> rest(items.begin(), items.begin() + static_cast<long>(start));
+            rest.insert(rest.end(),
+                        items.begin() + static_cast<long>(std::min(start + chunk, items.size())),
+                        items.end());
+            if (const auto at = failsAt(rest)) {
+                rest.resize(*at + 1);
+                items = std::move(rest);
+                parts = std::max<std::size_t>(parts - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced) {
+            if (parts >= items.size()) {
+                break;
+            }
+            parts = std::min(parts * 2, items.size());
+        }
+    }
+    return items;
+}
+
+struct MonkeyRun {
+    std::vector<Event> events;
+    std::optional<Failure> failure;
+    Coverage coverage;
+};
+
+inline MonkeyRun runMonkey(std::uint64_t seed, int count, bool plantedFault) {
+    Monkey monkey(seed, plantedFault);
+    EventSource source(seed);
+    MonkeyRun run;
+    run.events.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        run.events.push_back(source.next(monkey.window()));
+        if (auto failure = monkey.apply(run.events.back())) {
+            failure->index = run.events.size() - 1;
+            run.failure = failure;
+            break;
+        }
+    }
+    run.coverage = monkey.coverage();
+    return run;
+}
+
+struct Reproduction {
+    std::vector<Event> events;
+    QString report;
+};
+
+// The shortest event list found within the time allowed that fails the same check, and a
+// readable account of it.
+inline Reproduction minimise(std::uint64_t seed, bool plantedFault, const MonkeyRun& run,
+                             std::chrono::seconds budget) {
+    const Failure& first = *run.failure;
+    const std::function<std::optional<std::size_t>(const std::vector<Event>&)> failsAt =
+        [&](const std::vector<Event>& events) -> std::optional<std::size_t> {
+        const auto f = replay(seed, plantedFault, events);
+        if (f && f->invariant == first.invariant) {
+            return f->index;
+        }
+        return std::nullopt;
+    };
+    const std::vector<Event> prefix(run.events.begin(),
+                                    run.events.begin() + static_cast<long>(first.index) + 1);
+    Reproduction r;
+    r.events = shrink(prefix, failsAt, QDeadlineTimer(budget));
+    QStringList trace;
+    const auto last = replay(seed, plantedFault, r.events, &trace);
+    r.report = QStringLiteral("seed %1: \"%2\" failed after event %3 of the run (%4): %5\n")
+                   .arg(seed)
+                   .arg(first.invariant)
+                   .arg(first.index + 1)
+                   .arg(describe(run.events[first.index]), first.detail);
+    r.report += last ? QStringLiteral("shortest list found, %1 events (window seed %2); "
+                                      "it fails with: %3\n")
+                           .arg(r.events.size())
+                           .arg(seed)
+                           .arg(last->detail)
+                     : QStringLiteral("the failure does not replay; the events leading to it:\n");
+    // A list that did not shrink can be the whole run: its start and its last events suffice.
+    constexpr qsizetype head = 20;
+    constexpr qsizetype tail = 200;
+    if (trace.size() > head + tail) {
+        const qsizetype left = trace.size() - head - tail;
+        trace.remove(head, left);
+        trace.insert(head, QStringLiteral("      ... %1 events ...").arg(left));
+    }
+    r.report += trace.join(QLatin1Char('\n'));
+    return r;
+}
+
+} // namespace lunawa::monkey

@@ -1,0 +1,162 @@
+#pragma once
+
+// What the tests of the main window share: the window itself with its start-up hint closed, and
+// a closer for the next modal dialog.
+
+#include "panelview.hpp"
+#include "simulation.hpp"
+#include "tform1.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+
+namespace lunawa::test {
+
+inline constexpr std::array sliderNames{"suwaknatezenie", "suwaknapiecie", "suwaklambda"};
+
+// Swallows the timer events of the window's two timers unless the window lets one through: with
+// ticks held a test delivers them itself, so a run follows from its seed alone and never from the
+// machine's speed.
+class HeldTicks : public QObject {
+public:
+    using QObject::QObject;
+    bool passing = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return (event->type() == QEvent::Timer && !passing) || QObject::eventFilter(watched, event);
+    }
+};
+
+enum class Ticks { Live, Held };
+
+// The main window with a seeded random source and its start-up hint closed. Controls are looked
+// up once: the monkey asks for them a few million times.
+class Window {
+public:
+    explicit Window(std::uint64_t seed = 11, Ticks ticks = Ticks::Live)
+        : Window(std::make_unique<SeededRandom>(seed), ticks) {}
+    explicit Window(std::unique_ptr<RandomSource> random, Ticks ticks = Ticks::Live)
+        : form(std::move(random)) {
+        if (QMessageBox* box = form.hint()) {
+            box->close();
+        }
+        for (std::size_t i = 0; i < sliders_.size(); ++i) {
+            sliders_.at(i) = child<QSlider>(sliderNames.at(i));
+        }
+        motion_ = child<QTimer>("Timer1");
+        emission_ = child<QTimer>("Timer2");
+        if (ticks == Ticks::Held) {
+            motion_->installEventFilter(&held_);
+            emission_->installEventFilter(&held_);
+        }
+    }
+
+    template <typename T> T* child(const char* name) const {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+    QSlider* slider(int which) const { return sliders_.at(static_cast<std::size_t>(which)); }
+    QSlider* slider(const char* name) const { return child<QSlider>(name); }
+    QTimer* motionTimer() const { return motion_; }
+    QTimer* emissionTimer() const { return emission_; }
+    QTimer* timer(const char* name) const { return child<QTimer>(name); }
+    bool motion() const { return motion_->isActive(); }
+    bool emission() const { return emission_->isActive(); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+    const QImage& panel(const char* name) const { return child<PanelView>(name)->image(); }
+    void trigger(const char* action) const { child<QAction>(action)->trigger(); }
+    int pI() const { return slider(intensity)->value(); }
+    int pU() const { return slider(voltage)->value(); }
+    int lambda() const { return slider(wavelength)->value(); }
+    std::span<const czastka> czastki() const { return form.symulacja().czastki(); }
+
+    // One tick of a timer as its own timer event delivers it, through its connection to the
+    // window's handler; nothing when the timer is off.
+    void tick(QTimer* timer) {
+        if (!timer->isActive()) {
+            return;
+        }
+        held_.passing = true;
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        held_.passing = false;
+    }
+
+    // Runs one script step: I<n>, U<n>, L<n> move a slider; P pauses, K continues; M and E are
+    // ticks of the motion and the emission timer.
+    void step(const QString& s) {
+        const int value = s.mid(1).toInt();
+        switch (s.at(0).toLatin1()) {
+        case 'I':
+            slider(intensity)->setValue(value);
+            break;
+        case 'U':
+            slider(voltage)->setValue(value);
+            break;
+        case 'L':
+            slider(wavelength)->setValue(value);
+            break;
+        case 'P':
+            trigger("Pauza1");
+            break;
+        case 'K':
+            trigger("Kontynuacja1");
+            break;
+        case 'M':
+            tick(motion_);
+            break;
+        case 'E':
+            tick(emission_);
+            break;
+        default:
+            qFatal("unknown step %s", qPrintable(s));
+        }
+    }
+    // Steps separated by spaces; "M3" repeats a tick three times.
+    void run(const QString& script) {
+        for (const QString& s : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int times = (s.at(0) == QLatin1Char('M') || s.at(0) == QLatin1Char('E'))
+                                  ? std::max(1, s.mid(1).toInt())
+                                  : 1;
+            for (int i = 0; i < times; ++i) {
+                step(s);
+            }
+        }
+    }
+
+    static constexpr int intensity = 0;
+    static constexpr int voltage = 1;
+    static constexpr int wavelength = 2;
+
+    Tform1 form;
+
+private:
+    std::array<QSlider*, 3> sliders_{};
+    QTimer* motion_ = nullptr;
+    QTimer* emission_ = nullptr;
+    HeldTicks held_;
+};
+
+// Closes the next modal dialog once it is shown and reports its title. The closer goes with
+// `scope` should no dialog open.
+inline void closeNextModal(QString* title, const QObject* scope) {
+    QTimer::singleShot(0, scope, [title] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            *title = modal->windowTitle();
+            modal->close();
+        }
+    });
+}
+
+} // namespace lunawa::test
