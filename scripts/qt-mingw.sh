@@ -70,6 +70,9 @@ if [ -x "$prefix/bin/qt-cmake" ]; then
     exit 0
 fi
 
+# A build killed without its trap (SIGKILL, a lost machine) leaves its folder; holding the lock,
+# any such folder is stale.
+rm -rf "$cache/$key".build.*
 work=$(mktemp -d "$cache/$key.build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 start=$SECONDS
