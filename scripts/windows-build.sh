@@ -35,7 +35,9 @@ name=lunawa-$version-win64
 dist=$build/$name
 rm -rf "$dist" "$build/$name.zip" "$build/lunawa-$version-setup.exe"
 mkdir -p "$dist/platforms" "$dist/styles"
-cp "$build/app/lunawa.exe" "$dist/"
+# qt_standard_project_setup() gathers every program of a Windows build in the top folder,
+# beside the DLLs, so that they start from there.
+cp "$build/lunawa.exe" "$dist/"
 # The Windows platform and the native widget style; Qt looks for plugins beside the program.
 cp "$qt/plugins/platforms/qwindows.dll" "$dist/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
