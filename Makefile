@@ -79,3 +79,20 @@ build-clang: deps $(CLANG)/build.ninja
 
 clean:
 	rm -rf $(BUILD) build-*
+
+# make windows: Lunawa for 64-bit Windows in build-windows, a portable zip and an installer,
+# cross-built against a Qt for Windows that scripts/qt-mingw.sh builds once into the user's cache.
+# make test-windows: every test suite under Wine, then the installer and the installed program.
+WINDOWS := build-windows
+
+.PHONY: deps-windows windows test-windows
+
+deps-windows:
+	@scripts/install-deps.sh --windows
+
+windows: deps-windows configure
+	cmake --build $(BUILD) -j2 --target genpictures lunawa
+	scripts/windows-build.sh $(WINDOWS) $(BUILD)
+
+test-windows: windows
+	scripts/test-windows.sh $(WINDOWS) $(BUILD)

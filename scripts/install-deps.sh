@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the tests and the program need and the machine
 # lacks. Quick when everything is already there: it only asks dpkg.
+#   scripts/install-deps.sh            what make run, make test and the Linux targets need
+#   scripts/install-deps.sh --windows  also the cross compilers, Wine and NSIS of make windows
+#                                      and make test-windows, and Debian's source lists, which
+#                                      the cross build of Qt fetches its source from
 set -euo pipefail
+
+windows=false
+[ "${1:-}" = --windows ] && windows=true
 
 packages=(
     g++ make cmake ninja-build pkg-config
@@ -16,6 +23,32 @@ packages=(
     # AT-SPI client in Python.
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
+# The Windows build: MinGW-w64 (its -posix compilers), dpkg-dev to unpack Qt's source, NSIS for
+# the installer, zip; its test: Wine in Xvfb, driven by xdotool, and ImageMagick for the window's
+# pixels.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    dpkg-dev xz-utils nsis zip unzip
+    wine wine64 xvfb xauth xdotool imagemagick
+)
+$windows && packages+=("${windows_packages[@]}")
+
+# apt-get source needs a deb-src entry. Debian 12 ships only binary ones; add the source lists
+# of the same archive and suites in a file of our own, once, unless some source list is there.
+if $windows && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
+    root=()
+    [ "$(id -u)" -eq 0 ] || root=(sudo)
+    list=/etc/apt/sources.list.d/lunawa-deb-src.sources
+    if [ ! -e "$list" ]; then
+        . /etc/os-release
+        echo "Adding Debian's source lists for $VERSION_CODENAME in $list"
+        printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+            "Suites: $VERSION_CODENAME $VERSION_CODENAME-updates" "Components: main" \
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
+            | "${root[@]}" tee "$list" >/dev/null
+    fi
+    "${root[@]}" apt-get update -qq
+fi
 
 missing=()
 for p in "${packages[@]}"; do

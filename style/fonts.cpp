@@ -3,7 +3,31 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace lunawa {
+
+namespace {
+
+// The Wine font package's folder: on Linux in the file system, under Wine through its Z: drive,
+// which maps the host's root. Empty on Windows proper, whose Tahoma, Arial, Times New Roman and
+// Verdana are the faces the layout was made with. Wine lists Tahoma under that name, but Qt does
+// not find it there, so under Wine the program takes the same files as on Linux.
+QString wineFontFolder() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr) {
+        return {};
+    }
+    return QStringLiteral("Z:/usr/share/wine/fonts");
+#else
+    return QStringLiteral("/usr/share/wine/fonts");
+#endif
+}
+
+} // namespace
 
 void registerFonts() {
     static bool done = false;
@@ -11,7 +35,11 @@ void registerFonts() {
         return;
     }
     done = true;
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
+    const QString folder = wineFontFolder();
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QDir wineFonts(folder);
     for (const auto* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
         const QString path = wineFonts.filePath(QString::fromLatin1(file));
         if (QFile::exists(path)) {

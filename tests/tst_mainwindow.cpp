@@ -581,7 +581,11 @@ void TestMainWindow::wiring() {
     }
     const auto* view = w.child<PanelView>(panel.toLatin1().constData());
     QCOMPARE(QColor::fromRgb(view->image().pixel(pixel)), colour);
-    // What reached the screen.
+    // What reached the screen. Qt's minimal platform, which the tests use on Windows, keeps no
+    // picture of its screen to grab.
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        return;
+    }
     const QPoint onWindow = view->mapTo(&w.form, pixel);
     const QImage shown =
         w.form.screen()->grabWindow(w.form.winId(), onWindow.x(), onWindow.y(), 1, 1).toImage();

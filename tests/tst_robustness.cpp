@@ -206,8 +206,10 @@ void TestRobustness::linkWithoutBrowser() {
     if (handlerInstalled) {
         handler.emplace();
     } else {
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("does not support.*openUrl")));
+        // The offscreen platform has services that cannot open URLs; the minimal one, used on
+        // Windows, has no services at all.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "does not support (services|.*openUrl)")));
     }
     Window w(9, Ticks::Held);
     w.slider(Window::intensity)->setValue(4);

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# make test-windows: the Windows build under Wine, in an Xvfb of its own and a fresh Wine prefix.
+#   scripts/test-windows.sh BUILD HOST_BUILD
+# 1. Every test suite of the cross build, through ctest and scripts/wine-test.sh, each with a
+#    timeout; the suites that exist only in the native build (HOST_BUILD) are named.
+# 2. The installer, run silently; the installed program started from the user's programs folder:
+#    its window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel
+#    for pixel as the native program draws it, and "Koniec" ending it with status 0. Then the
+#    uninstaller, run silently, takes everything away again.
+# Screenshots go to BUILD/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-windows}
+host=${2:-build}
+shots=$build/screenshots
+start=$SECONDS
+
+fail() {
+    echo "test-windows: FAILED: $*" >&2
+    exit 1
+}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$PWD/$build/lunawa-$version-setup.exe
+[ -f "$setup" ] || fail "no $setup (make windows builds it)"
+[ -x "$host/app/lunawa" ] || fail "no native lunawa in $host"
+
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# An X server of our own; -displayfd picks a free display number, so parallel runs never clash.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$scratch/display")
+
+# A fresh prefix. Wine would offer to download its .NET and HTML engines; the program needs
+# neither, and the offer is a dialog that would wait for ever.
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+t=$SECONDS
+timeout 180 wineboot -i >/dev/null 2>&1 || fail "wineboot could not create a prefix"
+wineserver -w
+echo "test-windows: fresh Wine prefix in $((SECONDS - t)) s"
+
+# 1. The test suites.
+t=$SECONDS
+suites_status=0
+(cd "$build" && ctest --output-on-failure --timeout 300) || suites_status=$?
+echo "test-windows: test suites under Wine in $((SECONDS - t)) s"
+linux_only=$(comm -23 <(cd "$host" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort) \
+                      <(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort))
+echo "test-windows: Linux only, not run under Wine:" $linux_only
+[ $suites_status -eq 0 ] || fail "a test suite failed under Wine"
+
+# 2. The installer and the installed program.
+mkdir -p "$shots"
+wine "$setup" /S || fail "the installer ended with status $?"
+wineserver -w
+unix() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
+installed=$(unix '%LOCALAPPDATA%')/Programs/Lunawa
+shortcut=$(unix '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/Lunawa.lnk
+for f in lunawa.exe uninstall.exe platforms/qwindows.dll Qt6Widgets.dll; do
+    [ -f "$installed/$f" ] || fail "the installer left no $f in $installed"
+done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lunawa' /v DisplayName \
+    2>/dev/null | grep -q Lunawa || fail "no uninstall entry in the registry"
+echo "test-windows: installed into $installed with shortcut and uninstall entry"
+
+# Finds the one visible window of this exact title and prints its id.
+window() {
+    local id
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+        fail "no window \"$1\" appeared"
+    echo "$id"
+}
+
+# Starts nothing: waits for the program's window and hint, saves the screen, dismisses the hint,
+# sets the intensity to 100 % (the slider has the focus: End) and saves the window as
+# $shots/NAME-beam.png. Prints the window's width, its height and its id. Both under Wine and on
+# X11 the menu bar is part of the window, above the 660 x 565 client area.
+beam_at_full() {
+    local name=$1 main hint
+    main=$(window Lunawa)
+    hint=$(window Informacja)
+    sleep 1
+    import -window root "$shots/$name-start.png"
+    xdotool windowfocus --sync "$hint" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    sleep 1
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool key --clearmodifiers End
+    sleep 2
+    import -window "$main" "$shots/$name-beam.png"
+    xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2 /p'
+    echo "$main"
+}
+
+# The lamp's box above the electrons' strip: the beam and the lamp's star, no text, no electron.
+# On the scene panel at (65, 20), 100 x 58 px; the panel lies at (8, 8) in the client area, which
+# starts below the menu bar of MENU pixels.
+beam_box() {
+    convert "$shots/$1-beam.png" -crop "100x58+73+$((28 + $2))" +repage "$scratch/$1-box.png"
+}
+
+wine "$installed/lunawa.exe" >"$scratch/wine.log" 2>&1 &
+program=$!
+read -r width height main <<<"$(beam_at_full wine | tr '\n' ' ')"
+menu=$((height - 565))
+[ "$width" = 660 ] && [ $menu -gt 0 ] && [ $menu -lt 40 ] ||
+    fail "the window is ${width}x$height, not 660 x 565 below a menu bar"
+echo "test-windows: window \"Lunawa\", 660 x 565 below a menu bar of $menu px, with the start-up hint"
+beam_box wine $menu
+
+# "Koniec" is the third command on the menu bar: Alt opens the bar at "Pauza".
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers alt
+sleep 0.5
+xdotool key Right Right Return
+timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
+status=0
+wait "$program" || status=$?
+[ $status -eq 0 ] || { cat "$scratch/wine.log" >&2; fail "\"Koniec\" ended with status $status"; }
+echo "test-windows: \"Koniec\" ended the program with status 0"
+
+# The same steps with the native build on the same display give the reference pixels.
+QT_QPA_PLATFORM=xcb "$host/app/lunawa" >/dev/null 2>&1 &
+native=$!
+read -r width height _ <<<"$(beam_at_full linux | tr '\n' ' ')"
+kill "$native"
+wait "$native" 2>/dev/null || true
+beam_box linux $((height - 565))
+
+differ=$(compare -metric AE "$scratch/wine-box.png" "$scratch/linux-box.png" null: 2>&1) || true
+[ "$differ" = 0 ] || fail "$differ pixels of the beam differ from the native build"
+# And the beam is there: a good part of the box in the colour of 450 nm over white.
+blue=$(convert "$scratch/wine-box.png" -fx 'b > r + 0.2 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
+[ "${blue%.*}" -gt 300 ] || fail "only $blue pixels of the beam are blue"
+echo "test-windows: the beam at 100 % and 450 nm matches the native build ($blue blue pixels)"
+
+# The uninstaller, silently and in place (so it waits, and leaves only itself), takes away all
+# that was installed.
+wine "$installed/uninstall.exe" /S "_?=$(winepath -w "$installed")" || fail "uninstaller status $?"
+wineserver -w
+left=$(find "$installed" -mindepth 1 ! -name uninstall.exe)
+[ -z "$left" ] || fail "the uninstaller left $left"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
+echo "test-windows: passed in $((SECONDS - start)) s"
