@@ -62,6 +62,13 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferMatch);
+#ifdef Q_OS_WIN
+    // Windows' default rendering snaps each glyph's advance to whole pixels, which at 11 px
+    // makes Tahoma's captions up to a tenth wider than the faces' own widths ("Natężenie światła
+    // =" 106 px instead of 96, past the value beside it). Vertical hinting keeps the outlines
+    // crisp and the advances as designed, the widths the layout has on Linux.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

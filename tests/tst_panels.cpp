@@ -325,8 +325,10 @@ void TestPanels::fontSizesInPoints() {
     // The text box is one line of that font high.
     s.setBrushColour(Qt::yellow);
     s.textOut(0, 0, QStringLiteral("-"));
+    // A line of Tahoma is about its pixel size high: its ascent and descent make 0.97 em,
+    // which FreeType rounds up to 11 px at 8 pt and DirectWrite down to 10.
     const int boxHeight = QFontMetrics(s.font()).height();
-    QVERIFY(boxHeight >= pixels);
+    QVERIFY(boxHeight >= pixels - 1);
     QCOMPARE(at(s, 0, boxHeight - 1), QColor(Qt::yellow));
     QCOMPARE(at(s, 0, boxHeight), QColor(Qt::white));
 }
