@@ -26,6 +26,11 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || {
 #   androiddeployqt off: a Debian patch turns it on for every cross build.
 #   INPUT_opengl=no rather than FEATURE_opengl=OFF, which leaves dynamicgl on and breaks the
 #   platform plugin. Direct2D stays on: the plugin's font database needs it.
+# The build is the longest step of CI, so nothing the program and its tests never use is compiled:
+#   direct2d1_1 off: a second Windows platform plugin (Direct2D painting), a copy of the first;
+#   the widgets, dialogs and views Lunawa has none of, the graphics view among them; in Gui, PDF,
+#   ODF and Markdown, the undo framework, the file system model, QMovie and the tray icon. The
+#   input dialog stays: the Windows style plugin includes its header whatever the features.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -41,6 +46,20 @@ options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_pkg_config=OFF
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+    -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_datawidgetmapper=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF
+    -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+    -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF -DFEATURE_filesystemmodel=OFF
 )
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
 hash=$({ printf '%s\n' "${options[@]}"; cat "$toolchain_src"; echo "$compiler"; } \
