@@ -95,7 +95,7 @@ rm -rf "$cache/$key".build.*
 work=$(mktemp -d "$cache/$key.build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 start=$SECONDS
-echo "qt-mingw: building Qt $version for Windows in $work (about 20 minutes on 2 cores)" >&2
+echo "qt-mingw: building Qt $version for Windows in $work (half an hour or more on 2 cores)" >&2
 
 # Qt records the toolchain file by its absolute path and chain-loads it when a program is
 # configured, so the file lives with the prefix, not in this clone.
