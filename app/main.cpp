@@ -1,10 +1,10 @@
-#include "fonts.hpp"
-#include "tform1.hpp"
+#include "app/mainwindow.hpp"
+#include "style/fonts.hpp"
 
 #include <QApplication>
 
 #ifdef LUNAWA_DISPLAY_CHECK
-#include "environment.hpp"
+#include "app/environment.hpp"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -16,6 +16,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunawa"));
     lunawa::registerFonts();
-    Tform1 form1;
+    MainWindow form1;
     return QApplication::exec();
 }

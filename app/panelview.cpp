@@ -1,7 +1,7 @@
-#include "panelview.hpp"
+#include "app/panelview.hpp"
 
-#include "panels.hpp"
-#include "pictures.hpp"
+#include "panels/panels.hpp"
+#include "resources/pictures.hpp"
 
 #include <QPaintEvent>
 #include <QPainter>

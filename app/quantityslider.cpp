@@ -1,6 +1,6 @@
-#include "quantityslider.hpp"
+#include "app/quantityslider.hpp"
 
-#include "numbers.hpp"
+#include "panels/numbers.hpp"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

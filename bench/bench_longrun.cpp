@@ -2,9 +2,9 @@
 // of electrons costs in memory, and how long the frames (motion step and scene) and the emission
 // ticks with their sweeps take while it drains. Each frame has 40 ms, the motion timer's interval.
 
-#include "guibench.hpp"
-#include "panels.hpp"
-#include "simulation.hpp"
+#include "bench/guibench.hpp"
+#include "model/electrons.hpp"
+#include "panels/panels.hpp"
 
 #include <QImage>
 #include <algorithm>
@@ -77,13 +77,13 @@ struct Summary {
 
 // The model after a day of emission ticks with motion paused, and the time to its next tick.
 struct Backlog {
-    Symulacja s;
+    Photoelectrons s;
     SeededRandom random{1};
     int nextEmission = 0;
 
     Backlog() {
         for (int i = 0; i < ticksPerDay; ++i) {
-            nextEmission = s.emisja(lambda, pI, random);
+            nextEmission = s.eject(lambda, pI, random);
         }
     }
 };
@@ -95,8 +95,8 @@ void dayLongPause(benchmark::State& state, Summary& summary) {
         const Clock start = Clock::now();
         const Backlog day;
         summary.day = Clock::since(start);
-        const auto n = static_cast<double>(day.s.czastki().size());
-        summary.bytesPerElectron = static_cast<double>(day.s.capacity() * sizeof(czastka)) / n;
+        const auto n = static_cast<double>(day.s.electrons().size());
+        summary.bytesPerElectron = static_cast<double>(day.s.capacity() * sizeof(Electron)) / n;
         summary.residentPerElectron = (residentBytes() - residentBefore) / n;
     }
     state.counters["bytes/electron"] = summary.bytesPerElectron;
@@ -109,17 +109,17 @@ void dayLongPause(benchmark::State& state, Summary& summary) {
 // the previous tick chose, until every electron of the backlog has left and been swept. Each
 // iteration times one whole drain; frames and ticks are also timed one by one.
 void resume(benchmark::State& state, Summary& summary) {
-    TablicaBarw barwy;
-    barwy.barwy();
+    const SpectrumColours colours;
+
     QImage scene(sceneSize, QImage::Format_RGB32);
     for (auto _ : state) {
         state.PauseTiming();
         Backlog day;
-        Symulacja& s = day.s;
+        Photoelectrons& s = day.s;
         state.ResumeTiming();
 
         // The backlog stays in front of the electrons emitted after the resume.
-        std::size_t backlog = s.czastki().size();
+        std::size_t backlog = s.electrons().size();
         int nowMs = 0;
         int nextFrame = motionIntervalMs;
         int frames = 0;
@@ -133,10 +133,10 @@ void resume(benchmark::State& state, Summary& summary) {
                 nowMs = nextFrame;
                 nextFrame += motionIntervalMs;
                 const Clock start = Clock::now();
-                s.ruch(pU);
+                s.advance(pU);
                 const Clock afterStep = Clock::now();
                 const Clock step = Clock::since(start);
-                rysunek1(scene, {s.czastki(), pI, pU, lambda, s.odleglosc, &barwy});
+                drawScene(scene, {s.electrons(), pI, pU, lambda, &colours});
                 benchmark::DoNotOptimize(scene.constBits());
                 if (frames == 0) {
                     summary.firstStep = step;
@@ -152,13 +152,13 @@ void resume(benchmark::State& state, Summary& summary) {
             }
             nowMs = day.nextEmission;
             state.PauseTiming();
-            const auto front = s.czastki().first(backlog);
+            const auto front = s.electrons().first(backlog);
             backlog -=
                 static_cast<std::size_t>(std::count_if(front.begin(), front.end(), isFrozen));
             state.ResumeTiming();
             const bool removes = s.frozenCount() > 0;
             const Clock start = Clock::now();
-            day.nextEmission = nowMs + s.emisja(lambda, pI, day.random);
+            day.nextEmission = nowMs + s.eject(lambda, pI, day.random);
             const Clock tick = Clock::since(start);
             if (removes && !swept) {
                 firstSweep = tick;
@@ -172,7 +172,7 @@ void resume(benchmark::State& state, Summary& summary) {
         summary.worstFrame = worstFrame;
         summary.worstTick = worstTick;
         summary.drainedAfterS = nowMs / 1000.0;
-        summary.sizeAfter = s.czastki().size();
+        summary.sizeAfter = s.electrons().size();
         summary.capacityAfter = s.capacity();
     }
     state.counters["frames"] = summary.frames;

@@ -1,6 +1,6 @@
 // The electron list under load: the sweep and the emission tick with motion paused.
 
-#include "simulation.hpp"
+#include "model/electrons.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -9,23 +9,20 @@ using namespace lunawa;
 namespace {
 
 // n electrons, every other one frozen beyond the anode.
-void fillHalfFrozen(Symulacja& s, std::int64_t n) {
+void fillHalfFrozen(Photoelectrons& s, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
-        s.nowyx = (i % 2 == 0) ? 50.0 : 200.0;
-        s.nowyy = 10.0;
-        s.nowyvx = 20.0;
-        s.elektron();
+        s.add({(i % 2 == 0) ? 50.0 : 200.0, 10.0, 20.0, 0.0});
     }
 }
 
 void BM_SweepHalfFrozen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Symulacja s;
+        Photoelectrons s;
         fillHalfFrozen(s, state.range(0));
         state.ResumeTiming();
         s.sweep();
-        benchmark::DoNotOptimize(s.czastki().data());
+        benchmark::DoNotOptimize(s.electrons().data());
     }
     state.SetComplexityN(state.range(0));
 }
@@ -38,14 +35,13 @@ BENCHMARK(BM_SweepHalfFrozen)
 
 // A sweep when nothing has left the window since the last one.
 void BM_SweepNothingFrozen(benchmark::State& state) {
-    Symulacja s;
+    Photoelectrons s;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        s.nowyx = 0.0;
-        s.elektron();
+        s.add({0.0, 0.0, 0.0, 0.0});
     }
     for (auto _ : state) {
         s.sweep();
-        benchmark::DoNotOptimize(s.czastki().data());
+        benchmark::DoNotOptimize(s.electrons().data());
     }
 }
 BENCHMARK(BM_SweepNothingFrozen)->Arg(10'000)->Arg(100'000);
@@ -53,12 +49,12 @@ BENCHMARK(BM_SweepNothingFrozen)->Arg(10'000)->Arg(100'000);
 // Emission ticks at full intensity while motion is paused: the list only grows.
 void BM_EmissionTicksMotionPaused(benchmark::State& state) {
     for (auto _ : state) {
-        Symulacja s;
+        Photoelectrons s;
         SeededRandom random(1);
         for (std::int64_t i = 0; i < state.range(0); ++i) {
-            benchmark::DoNotOptimize(s.emisja(450, 10, random));
+            benchmark::DoNotOptimize(s.eject(450, 10, random));
         }
-        benchmark::DoNotOptimize(s.czastki().data());
+        benchmark::DoNotOptimize(s.electrons().data());
     }
     state.SetComplexityN(state.range(0));
 }

@@ -8,8 +8,8 @@
 // (a 600 x 620 picture filled and copied once), and the motion tick is timed at both scales.
 // Every run carries its scale as a counter and is set against the floor of that scale.
 
-#include "guibench.hpp"
-#include "panels.hpp"
+#include "bench/guibench.hpp"
+#include "panels/panels.hpp"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -29,13 +29,13 @@ constexpr QRgb highlight = qRgb(48, 140, 198); // a selection colour as themes h
 
 // n electrons as the list holds them: `live` spread over the tube between the plates, the rest
 // frozen beyond the anode or behind the cathode, waiting for the next sweep.
-std::vector<czastka> population(std::int64_t n, std::int64_t live) {
+std::vector<Electron> population(std::int64_t n, std::int64_t live) {
     std::mt19937 engine(7);
     std::uniform_real_distribution<double> along(-4.0, 104.0);
     std::uniform_real_distribution<double> beyond(104.001, 400.0);
     std::uniform_real_distribution<double> behind(-60.0, -4.001);
     std::uniform_int_distribution<int> height(3, 26);
-    std::vector<czastka> list;
+    std::vector<Electron> list;
     list.reserve(static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i) {
         const bool isLive = i * live / n != (i + 1) * live / n; // `live` of n, evenly spread
@@ -60,13 +60,13 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor)->ArgName("scale")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-void runScene(benchmark::State& state, const std::vector<czastka>& electrons, int scale = 1) {
-    TablicaBarw barwy;
-    barwy.barwy();
+void runScene(benchmark::State& state, const std::vector<Electron>& electrons, int scale = 1) {
+    const SpectrumColours colours;
+
     QImage panel = scaledPicture(sceneSize, scale); // kept between frames, as the window keeps it
     state.counters["scale"] = scale;
     for (auto _ : state) {
-        rysunek1(panel, {electrons, 10, -12, 450, electrodeDistance, &barwy});
+        drawScene(panel, {electrons, 10, -12, 450, &colours});
         benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }
@@ -85,7 +85,7 @@ BENCHMARK(BM_Scene)->Arg(0)->Arg(50)->Arg(1'000)->Arg(100'000)->Unit(benchmark::
 // The worst case: motion paused while emission runs, every electron waiting at the cathode and
 // so drawn.
 void BM_SceneAllAtCathode(benchmark::State& state) {
-    std::vector<czastka> waiting;
+    std::vector<Electron> waiting;
     waiting.reserve(static_cast<std::size_t>(state.range(0)));
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         waiting.push_back({0.0, 3.0 + static_cast<double>(i % 24), 30.0, 0.0});
@@ -104,15 +104,15 @@ BENCHMARK(BM_SceneScaled)->ArgName("scale")->Arg(2)->Arg(3)->Unit(benchmark::kMi
 // picture, at a scale.
 void BM_MotionTick(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
-    TablicaBarw barwy;
-    barwy.barwy();
-    const std::vector<czastka> electrons = population(50, 50);
-    const SceneInput in{electrons, 10, -12, 450, electrodeDistance, &barwy};
+    const SpectrumColours colours;
+
+    const std::vector<Electron> electrons = population(50, 50);
+    const SceneInput in{electrons, 10, -12, 450, &colours};
     QImage panel = scaledPicture(sceneSize, scale);
-    rysunek1(panel, in);
+    drawScene(panel, in);
     state.counters["scale"] = scale;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rysunek1Motion(panel, in));
+        benchmark::DoNotOptimize(drawSceneMotion(panel, in));
         benchmark::ClobberMemory();
     }
 }
@@ -121,7 +121,7 @@ BENCHMARK(BM_MotionTick)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMic
 void BM_Characteristic(benchmark::State& state) {
     QImage panel(characteristicSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rysunek2(panel, 5, 450, 0.0, highlight));
+        benchmark::DoNotOptimize(drawCharacteristic(panel, 5, 450, 0.0, highlight));
         benchmark::ClobberMemory();
     }
 }
@@ -131,7 +131,7 @@ void BM_Energy(benchmark::State& state) {
     QImage panel(energySize, QImage::Format_RGB32);
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     for (auto _ : state) {
-        rysunek3(panel, 450, highlight, polish);
+        drawEnergy(panel, 450, highlight, polish);
         benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }

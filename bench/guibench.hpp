@@ -2,7 +2,7 @@
 
 // Start of a benchmark program that draws: text needs a GUI application, though no display.
 
-#include "fonts.hpp"
+#include "style/fonts.hpp"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
-#include "fixeddialog.hpp"
+#include "dialogs/fixeddialog.hpp"
 
-#include "colours.hpp"
-#include "fonts.hpp"
-#include "pictures.hpp"
+#include "resources/pictures.hpp"
+#include "style/colours.hpp"
+#include "style/fonts.hpp"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +41,7 @@ void FixedDialog::showEvent(QShowEvent* event) {
 QLabel* FixedDialog::addStrip(const QRect& place) {
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("Image1"));
-    strip->setPixmap(pictures::atScale(pictures::pasek, pictures::scaleFor(devicePixelRatioF())));
+    strip->setPixmap(pictures::atScale(pictures::strip, pictures::scaleFor(devicePixelRatioF())));
     strip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     strip->setGeometry(place);
     return strip;

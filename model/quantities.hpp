@@ -1,6 +1,6 @@
 #pragma once
 
-// The experiment's inputs, constants and the quantities derived from them. Every function takes
+// The experiment's constants and the quantities derived from its settings. Every function takes
 // the slider positions it needs: pI (intensity step), pU (voltage step) and lambda (nm).
 
 #include <cmath>
@@ -25,6 +25,7 @@ inline constexpr double saturationScale = 10.0;
 
 inline constexpr int electrodeDistance = 100; // px between cathode and anode plates
 inline constexpr int motionIntervalMs = 40;   // motion step every 40 ms (25 frames a second)
+inline constexpr double motionStepSeconds = motionIntervalMs / 1000.0;
 inline constexpr int firstEmissionIntervalMs = 100;
 
 // The motion window: an electron is live while -4 <= x <= 104, frozen outside it.
@@ -52,14 +53,16 @@ inline constexpr double windowRight = 104.0;
     return hc / lambda - workFunction;
 }
 
-// The signed stopping value in volts: numerically the negative of the maximal kinetic energy.
-[[nodiscard]] inline double stoppingValue(int lambda) {
+// The stopping voltage in volts, signed as the electrode voltage U: the retarding voltage at which
+// the photocurrent falls to 1 % of saturation, numerically the negative of the maximal kinetic
+// energy in eV. Positive below the threshold frequency.
+[[nodiscard]] inline double stoppingVoltage(int lambda) {
     return -(hc / lambda - workFunction);
 }
 
-// Photoelectrons come out only while the stopping value is strictly negative (lambda <= 578 nm).
+// Photoelectrons come out only while the stopping voltage is strictly negative (lambda <= 578 nm).
 [[nodiscard]] inline bool emits(int lambda) {
-    return stoppingValue(lambda) < 0.0;
+    return stoppingVoltage(lambda) < 0.0;
 }
 
 // Frequency in units of 10^14 Hz.
@@ -81,6 +84,30 @@ inline constexpr double windowRight = 104.0;
 [[nodiscard]] inline double saturationCurrent(int pI) {
     return pI / saturationScale;
 }
+
+// The photocurrent against the electrode voltage u in V for one light, relative to the full
+// saturation of pI = 10:
+//   I = Imax exp(-B exp(-4.5 u)),  B = 4.605 exp(4.5 U0),
+// that is Imax exp(-4.605 exp(-4.5 (u - U0))) with U0 the stopping voltage: nothing far below U0,
+// 1 % of saturation at it (e^-4.605), saturation for positive voltages. Zero below the threshold.
+class PhotocurrentCurve {
+public:
+    static constexpr double steepness = 4.5;     // per volt
+    static constexpr double levelFactor = 4.605; // e^-4.605: 1 % of saturation at U0
+
+    PhotocurrentCurve(int pI, int lambda)
+        : saturation_(saturationCurrent(pI)),
+          b_(levelFactor * std::exp(steepness * stoppingVoltage(lambda))), emits_(emits(lambda)) {}
+
+    [[nodiscard]] double at(double u) const {
+        return emits_ ? saturation_ * std::exp(-b_ * std::exp(-steepness * u)) : 0.0;
+    }
+
+private:
+    double saturation_;
+    double b_;
+    bool emits_;
+};
 
 // Intensity in percent, as shown to the user.
 [[nodiscard]] inline int intensityPercent(int pI) {

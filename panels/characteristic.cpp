@@ -1,11 +1,10 @@
 // The photocurrent against the electrode voltage, with the operating point.
 
-#include "panels.hpp"
-#include "surface.hpp"
+#include "panels/panels.hpp"
+#include "panels/surface.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace lunawa {
 
@@ -19,8 +18,6 @@ constexpr int pxPerVolt = 68;
 constexpr int axisHeight = 210;
 constexpr int tickSpacing = 35;
 
-constexpr double steepness = 4.5;       // per volt
-constexpr double levelFactor = 4.605;   // e^-4.605: 1 % of saturation at the stopping voltage
 constexpr double pxPerSaturation = 160; // the full saturation current
 constexpr int columns = 320;
 
@@ -57,26 +54,20 @@ void axes(Surface& s) {
 
 } // namespace
 
-CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie,
-                              const QColor& highlight) {
+void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage,
+                        const QColor& highlight) {
     // The panel is redrawn whole from its white frame on, so drawing on it directly replaces the
     // picture just as a fresh bitmap copied over it would.
     Surface s(panel, characteristicSize);
     axes(s);
 
-    const double imax = saturationCurrent(pI);
-    const double uhamowania = stoppingValue(lambda);
-    const double b = levelFactor * std::exp(steepness * uhamowania);
-    const bool stopEmission = !emits(lambda);
-
-    // I = Imax exp(-B exp(-4.5 u)) = Imax exp(-4.605 exp(-4.5 (u - uhamowania))): nothing far
-    // below the stopping voltage, 1 % of saturation at it, saturation for positive voltages.
     // Column j stands for u = j / 68 - 2.25 V at x = j + 8, so u maps to x = 68 u + 161.
+    const PhotocurrentCurve photocurrent(pI, lambda);
     std::array<QPoint, columns> curve;
     for (int j = 1; j <= columns; ++j) {
         const double u = static_cast<double>(j) / pxPerVolt - 2.25;
-        const double current = stopEmission ? 0.0 : imax * std::exp(-b * std::exp(-steepness * u));
-        curve[static_cast<std::size_t>(j - 1)] = {j + 8, y0 - Round(pxPerSaturation * current)};
+        curve[static_cast<std::size_t>(j - 1)] = {j + 8,
+                                                  y0 - Round(pxPerSaturation * photocurrent.at(u))};
     }
     s.setPenWidth(3);
     s.setPenColour(highlight);
@@ -86,13 +77,12 @@ CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie
     }
 
     // The operating point: column 17 at -2 V to 289 at +2 V.
-    const int k = std::clamp(Round(pxPerVolt * (napiecie + 2.25)), 1, columns);
+    const int k = std::clamp(Round(pxPerVolt * (voltage + 2.25)), 1, columns);
     const QPoint dot = curve[static_cast<std::size_t>(k - 1)];
     s.setPenColour(red);
     s.setBrushColour(red);
     s.setPenWidth(1);
     s.ellipse(dot.x() - 5, dot.y() - 5, dot.x() + 5, dot.y() + 5);
-    return {uhamowania, stopEmission};
 }
 
 } // namespace lunawa

@@ -1,8 +1,8 @@
 // The maximal kinetic energy of the photoelectrons against the frequency of the light.
 
-#include "numbers.hpp"
-#include "panels.hpp"
-#include "surface.hpp"
+#include "panels/numbers.hpp"
+#include "panels/panels.hpp"
+#include "panels/surface.hpp"
 
 namespace lunawa {
 
@@ -43,7 +43,7 @@ void axes(Surface& s, const QLocale& locale) {
 
 } // namespace
 
-void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) {
+void drawEnergy(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) {
     // The present frequency on the line; below the threshold the dot sits on the f axis.
     const int xd = Round((frequency(lambda) - firstFrequency) * pxPerFrequency) + x0;
     const int n = Round(maxKineticEnergy(lambda) * 60 * 2); // 120 px per eV

@@ -1,4 +1,4 @@
-#include "numbers.hpp"
+#include "panels/numbers.hpp"
 
 namespace lunawa {
 

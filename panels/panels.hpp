@@ -3,8 +3,8 @@
 // The three drawings of the main window. Each renderer repaints a whole panel image from explicit
 // inputs; none knows a widget.
 
-#include "barwy.hpp"
-#include "simulation.hpp"
+#include "model/electrons.hpp"
+#include "model/spectrum.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -25,35 +25,32 @@ inline constexpr QSize energySize{340, 260};
 [[nodiscard]] QImage scaledPicture(QSize size, int scale);
 
 struct SceneInput {
-    std::span<const czastka> czastki;
+    std::span<const Electron> electrons;
     int pI = 0;
     int pU = 0;
     int lambda = 450;
-    int odleglosc = electrodeDistance;
-    const TablicaBarw* barwy = nullptr;
+    const SpectrumColours* colours = nullptr; // a table of the renderer's own when null
 };
+
+// The part of the scene that changes from one frame of the animation to the next: the lamp with
+// its beam, and the electrons under it.
+inline constexpr QRect sceneMotionArea{65, 20, 100, 90};
 
 // The photocell scene: tube, electrons, lamp and beam, circuit and polarity. `panel` is the
 // 300 x 310 picture kept between calls; every call repaints all of it.
-void rysunek1(QImage& panel, const SceneInput& in);
+void drawScene(QImage& panel, const SceneInput& in);
 
-// One frame of the animation: redraws only the electrons and the lamp with its beam, and what
-// lies over them, leaving the same pixels as rysunek1. `panel` must hold the last picture drawn
-// by either for the same pU and odleglosc. Returns the part of the panel that may have changed.
-QRect rysunek1Motion(QImage& panel, const SceneInput& in);
+// One frame of the animation: redraws only sceneMotionArea, the electrons and the lamp with its
+// beam and what lies over them, leaving the same pixels as drawScene. `panel` must hold the last
+// picture drawn by either for the same pU.
+void drawSceneMotion(QImage& panel, const SceneInput& in);
 
-struct CharacteristicResult {
-    double uhamowania; // recomputed from lambda
-    bool stopEmission; // true when uhamowania >= 0: no electrons below the threshold frequency
-};
-
-// The current-voltage characteristic with the operating point at `napiecie` volts; `panel` is
+// The current-voltage characteristic with the operating point at `voltage` volts; `panel` is
 // 340 x 260. `highlight` is the user's selection colour, used for the curve.
-CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie,
-                              const QColor& highlight);
+void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage, const QColor& highlight);
 
 // The maximal kinetic energy against frequency with the present frequency marked; axis values use
 // the decimal separator of `locale`. `panel` is 340 x 260.
-void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale);
+void drawEnergy(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale);
 
 } // namespace lunawa

@@ -1,7 +1,7 @@
 // The photocell scene: the tube with its electrons, the lamp and its beam, and the circuit.
 
-#include "panels.hpp"
-#include "surface.hpp"
+#include "panels/panels.hpp"
+#include "panels/surface.hpp"
 
 #include <QLine>
 #include <array>
@@ -25,6 +25,8 @@ constexpr int lampWidth = 100;
 constexpr int lampHeight = 90;
 constexpr int lampTop = 20;
 static_assert(lampTop + lampHeight == stripTop + stripHeight, "the copy lands on the strip");
+static_assert(sceneMotionArea == QRect(cathodeX, lampTop, lampWidth, lampHeight),
+              "a frame of the animation redraws the lamp's box");
 // In the lamp picture: the lamp, a star of rays around its centre, and the tip of the beam that
 // widens from there down over the strip's left edge.
 constexpr QPoint lampCentre{67, 8};
@@ -88,7 +90,7 @@ private:
     std::array<Slot, std::size_t{1} << slotBits> slots_{};
 };
 
-void electrons(Surface& strip, std::span<const czastka> czastki) {
+void electrons(Surface& strip, std::span<const Electron> electrons) {
     strip.setPenColour(blue);
     strip.setBrushColour(blue);
     DotCorners across;
@@ -98,7 +100,7 @@ void electrons(Surface& strip, std::span<const czastka> czastki) {
     constexpr int dotColumns = stripWidth + 5;
     constexpr int dotRows = stripHeight + 5;
     std::array<bool, static_cast<std::size_t>(dotColumns * dotRows)> stamped{};
-    for (const czastka& e : czastki) {
+    for (const Electron& e : electrons) {
         // A dot shows only if its box reaches into the strip, which needs -1.5 < x < 101.5 and
         // -1.5 < y < 31.5. This drops the frozen electrons, usually nearly the whole list,
         // before any rounding; the comparison is false for NaN too.
@@ -221,18 +223,17 @@ void polarity(Surface& s, int pU, int L) {
 // all that moves from one frame to the next, inside the lamp picture's box.
 void lampAndElectrons(Surface& s, const SceneInput& in) {
     // Without a table of the caller's the renderer fills one of its own; frames never pay for it.
-    std::optional<TablicaBarw> ownTable;
-    const TablicaBarw* barwy = in.barwy;
-    if (barwy == nullptr) {
-        ownTable.emplace().barwy();
-        barwy = &*ownTable;
+    std::optional<SpectrumColours> ownTable;
+    const SpectrumColours* colours = in.colours;
+    if (colours == nullptr) {
+        colours = &ownTable.emplace();
     }
     Surface strip(stripWidth, stripHeight, s.scale());
-    electrons(strip, in.czastki);
+    electrons(strip, in.electrons);
 
     Surface picture(lampWidth, lampHeight, s.scale());
     picture.copyRect(box(0, 60, 100, 90), strip, box(0, 0, 100, 30));
-    lamp(picture, toQRgb(barwy->colour(in.lambda)));
+    lamp(picture, toQRgb(colours->colour(in.lambda)));
 
     // The strip goes down opaque; the lamp picture fades in with the intensity. Its copy of the
     // strip lands on the strip itself, so the electrons keep their colour except where the beam
@@ -266,8 +267,8 @@ void meter(Surface& s, int x, int y) {
 
 } // namespace
 
-void rysunek1(QImage& panel, const SceneInput& in) {
-    const int L = in.odleglosc;
+void drawScene(QImage& panel, const SceneInput& in) {
+    const int L = electrodeDistance;
     const int anodeX = cathodeX + L;
     const int returnWireX = anodeX + returnWireGap;
     const int milliammeterX = anodeX + milliammeterGap;
@@ -312,12 +313,8 @@ void rysunek1(QImage& panel, const SceneInput& in) {
     polyline(s, {tip, tip - arrowArm});
 }
 
-QRect rysunek1Motion(QImage& panel, const SceneInput& in) {
-    if (in.odleglosc != electrodeDistance) {
-        rysunek1(panel, in);
-        return {QPoint(0, 0), sceneSize};
-    }
-    const QRect moving = box(cathodeX, lampTop, cathodeX + lampWidth, lampTop + lampHeight);
+void drawSceneMotion(QImage& panel, const SceneInput& in) {
+    const QRect moving = sceneMotionArea;
     Surface s(panel, sceneSize);
     // Under the lamp lies what the frame left there, white.
     s.setPenColour(white);
@@ -329,7 +326,6 @@ QRect rysunek1Motion(QImage& panel, const SceneInput& in) {
     tube(s, electrodeDistance);
     electrodes(s, in.pU, electrodeDistance);
     anodeWire(s, electrodeDistance);
-    return moving;
 }
 
 } // namespace lunawa

@@ -1,7 +1,7 @@
-#include "surface.hpp"
+#include "panels/surface.hpp"
 
-#include "fonts.hpp"
-#include "panels.hpp"
+#include "panels/panels.hpp"
+#include "style/fonts.hpp"
 
 #include <QFontMetrics>
 #include <QVarLengthArray>

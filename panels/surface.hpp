@@ -11,8 +11,8 @@
 // wide, text at n times its pixel size), so that a screen of high density gets sharp lines and
 // glyphs rather than a blown-up picture. At n = 1 device and logical pixels are the same.
 
-#include "barwy.hpp"
-#include "colours.hpp"
+#include "model/spectrum.hpp"
+#include "style/colours.hpp"
 
 #include <QColor>
 #include <QFont>

@@ -5,7 +5,7 @@
 //
 // genpictures <output folder> <icon.svg> <strip.svg>
 
-#include "barwy.hpp"
+#include "model/spectrum.hpp"
 
 #include <QDir>
 #include <QImage>
@@ -62,8 +62,8 @@ int columnWavelength(int column, int scale) {
 }
 
 bool drawSpectrum(const QString& pngPath, int scale) {
-    lunawa::TablicaBarw table;
-    table.barwy();
+    lunawa::SpectrumColours table;
+
     QImage image(stripWidth * scale, stripHeight * scale, QImage::Format_RGB32);
     for (int c = 0; c < image.width(); ++c) {
         const int lambda = columnWavelength(c, scale);
@@ -107,9 +107,9 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     for (const int scale : {1, 2, 3}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        ok = drawSpectrum(out.filePath(QStringLiteral("widmo%1.png").arg(suffix)), scale) && ok;
+        ok = drawSpectrum(out.filePath(QStringLiteral("spectrum%1.png").arg(suffix)), scale) && ok;
         ok = renderSvg(args.at(3), QSize(54, 285) * scale,
-                       out.filePath(QStringLiteral("pasek%1.png").arg(suffix))) &&
+                       out.filePath(QStringLiteral("strip%1.png").arg(suffix))) &&
              ok;
     }
     // The window's 32, 48 and 64 pixels at 1, 2 and 3 times, and the icon theme's sizes.

@@ -1,4 +1,4 @@
-#include "pictures.hpp"
+#include "resources/pictures.hpp"
 
 #include <algorithm>
 #include <cmath>

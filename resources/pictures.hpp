@@ -9,9 +9,9 @@
 namespace lunawa::pictures {
 
 // The visible spectrum, 140 x 16, 380 nm at the left to 760 nm at the right.
-inline constexpr QLatin1StringView widmo{":/pictures/widmo.png"};
+inline constexpr QLatin1StringView spectrum{":/pictures/spectrum.png"};
 // The decorative strip down the left edge of the dialogs, 54 x 285.
-inline constexpr QLatin1StringView pasek{":/pictures/pasek.png"};
+inline constexpr QLatin1StringView strip{":/pictures/strip.png"};
 
 // The device pixels per logical pixel a picture is drawn at for a screen of `devicePixelRatio`:
 // the next whole number, so that it is scaled down, never blown up.

@@ -1,4 +1,4 @@
-#include "fonts.hpp"
+#include "style/fonts.hpp"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -2,8 +2,8 @@
 // see single pixels: a developer's tool for looking at the drawings, not a test.
 //   cmake --build build --target dumppanels && build/tests/dumppanels FOLDER
 
-#include "fonts.hpp"
-#include "panels.hpp"
+#include "panels/panels.hpp"
+#include "style/fonts.hpp"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -32,16 +32,16 @@ int main(int argc, char* argv[]) {
              image.scaled(image.size() * 3).save(path + QStringLiteral("@3x.png")) && ok;
     };
 
-    TablicaBarw barwy;
-    barwy.barwy();
-    std::vector<czastka> flying;
+    const SpectrumColours colours;
+
+    std::vector<Electron> flying;
     flying.reserve(40);
     for (int i = 0; i < 40; ++i) {
         flying.push_back({i * 2.6 - 1.0, 3.0 + (i * 7) % 24, 20.0, 0.0});
     }
-    const auto scene = [&](int pI, int pU, int lambda, const std::vector<czastka>& electrons) {
+    const auto scene = [&](int pI, int pU, int lambda, const std::vector<Electron>& electrons) {
         QImage panel;
-        rysunek1(panel, {electrons, pI, pU, lambda, electrodeDistance, &barwy});
+        drawScene(panel, {electrons, pI, pU, lambda, &colours});
         return panel;
     };
     const QColor highlight = QColor::fromRgb(qRgb(48, 140, 198)); // a theme's selection colour
@@ -50,13 +50,13 @@ int main(int argc, char* argv[]) {
     save(scene(4, 40, 360, flying), "scene-uv");
     save(scene(7, 0, 520, flying), "scene-no-voltage");
     QImage panel;
-    rysunek2(panel, 7, 450, 0.5, highlight);
+    drawCharacteristic(panel, 7, 450, 0.5, highlight);
     save(panel, "characteristic");
-    rysunek2(panel, 10, 600, -1.5, highlight);
+    drawCharacteristic(panel, 10, 600, -1.5, highlight);
     save(panel, "characteristic-flat");
-    rysunek3(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
+    drawEnergy(panel, 450, highlight, QLocale(QLocale::Polish, QLocale::Poland));
     save(panel, "energy");
-    rysunek3(panel, 700, highlight, QLocale::c());
+    drawEnergy(panel, 700, highlight, QLocale::c());
     save(panel, "energy-below-threshold");
     if (!ok) {
         std::fprintf(stderr, "could not save every picture in %s\n", argv[1]);

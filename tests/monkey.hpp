@@ -3,8 +3,8 @@
 // The seeded monkey: a main window with its timers held, random user events, the checks made
 // after each one, and the shrinking of a failing run to a short list that still fails.
 
-#include "tform1.hpp"
-#include "window.hpp"
+#include "app/mainwindow.hpp"
+#include "tests/window.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -37,15 +37,15 @@ inline constexpr double stepSeconds = 0.04; // motion timer interval
 inline constexpr double tubeLeft = -4.0;    // px: an electron is live while -4 <= x <= 104
 inline constexpr double tubeRight = 104.0;
 
-inline bool frozen(const czastka& c) {
+inline bool frozen(const Electron& c) {
     return c.x > tubeRight || c.x < tubeLeft;
 }
 
-inline bool same(const czastka& a, const czastka& b) {
+inline bool same(const Electron& a, const Electron& b) {
     return a.x == b.x && a.y == b.y && a.vx == b.vx && a.t == b.t;
 }
 
-inline QString show(const czastka& c) {
+inline QString show(const Electron& c) {
     return QStringLiteral("{x %1, y %2, vx %3, t %4}")
         .arg(c.x, 0, 'g', 17)
         .arg(c.y)
@@ -59,18 +59,7 @@ using test::Window;
 
 // ----- Events -----
 
-enum class Kind {
-    Key,
-    SetValue,
-    Drag,
-    Pauza,
-    Kontynuacja,
-    Motion,
-    Emission,
-    Opis,
-    Oprogramie,
-    Idle
-};
+enum class Kind { Key, SetValue, Drag, Pause, Resume, Motion, Emission, Description, About, Idle };
 
 struct Event {
     Kind kind = Kind::Idle;
@@ -93,17 +82,17 @@ inline QString describe(const Event& e) {
         }
         return slider + QStringLiteral(": drag through ") + stops.join(QStringLiteral(", "));
     }
-    case Kind::Pauza:
+    case Kind::Pause:
         return QStringLiteral("Pauza");
-    case Kind::Kontynuacja:
+    case Kind::Resume:
         return QStringLiteral("Kontynuacja");
     case Kind::Motion:
         return QStringLiteral("motion tick");
     case Kind::Emission:
         return QStringLiteral("emission tick");
-    case Kind::Opis:
+    case Kind::Description:
         return QStringLiteral("Opis programu, opened and closed");
-    case Kind::Oprogramie:
+    case Kind::About:
         return QStringLiteral("O programie, opened and closed");
     case Kind::Idle:
         return QStringLiteral("event loop runs once");
@@ -152,10 +141,10 @@ private:
             int weight;
         };
         static constexpr std::array weights{
-            Weight{Kind::Motion, 3000},     Weight{Kind::Emission, 2500}, Weight{Kind::Key, 2600},
-            Weight{Kind::SetValue, 900},    Weight{Kind::Drag, 400},      Weight{Kind::Pauza, 250},
-            Weight{Kind::Kontynuacja, 250}, Weight{Kind::Idle, 80},       Weight{Kind::Opis, 5},
-            Weight{Kind::Oprogramie, 5},
+            Weight{Kind::Motion, 3000},  Weight{Kind::Emission, 2500}, Weight{Kind::Key, 2600},
+            Weight{Kind::SetValue, 900}, Weight{Kind::Drag, 400},      Weight{Kind::Pause, 250},
+            Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
+            Weight{Kind::About, 5},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -178,47 +167,6 @@ private:
 
 // ----- What the user should see -----
 
-// The two timers as the events alone decide them: moving the intensity starts motion and, with
-// light above the threshold, emission; moving the wavelength switches emission by the threshold
-// when the light is on; the voltage never starts anything; "Pauza" stops both and "Kontynuacja"
-// starts motion and, with light above the threshold, emission.
-struct TimerModel {
-    bool motion = false;
-    bool emission = false;
-    // Whether a timer went off since the last look: then it may start afresh.
-    bool motionStopped = false;
-    bool emissionStopped = false;
-    bool forgetEmissionOnKontynuacja = false; // a planted fault, to see the monkey catch it
-
-    static bool aboveThreshold(int lambda) { return lambda <= lastEmittingWavelength; }
-
-    void intensityMoved(int pI, int lambda) { set(true, pI > 0 && aboveThreshold(lambda)); }
-    void wavelengthMoved(int pI, int lambda) {
-        if (!aboveThreshold(lambda)) {
-            set(motion, false);
-        } else if (pI > 0) {
-            set(motion, true);
-        }
-    }
-    void voltageMoved(int lambda) {
-        if (!aboveThreshold(lambda)) {
-            set(motion, false);
-        }
-    }
-    void pauza() { set(false, false); }
-    void kontynuacja(int pI, int lambda) {
-        set(true, pI != 0 && aboveThreshold(lambda) && !forgetEmissionOnKontynuacja);
-    }
-
-private:
-    void set(bool m, bool e) {
-        motionStopped = motionStopped || (motion && !m);
-        emissionStopped = emissionStopped || (emission && !e);
-        motion = m;
-        emission = e;
-    }
-};
-
 struct Failure {
     std::size_t index = 0; // the event after which a check failed
     QString invariant;     // which check, so that shrinking keeps to the same fault
@@ -240,25 +188,20 @@ struct Coverage {
 // One window driven by events, with every check after every event.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, bool plantedFault) : w_(seed, Ticks::Held) {
-        model_.forgetEmissionOnKontynuacja = plantedFault;
+    Monkey(std::uint64_t seed, bool plantedFault) : w_(seed, Ticks::Held), planted_(plantedFault) {
         // The value labels of intensity, voltage, wavelength and frequency.
         const std::array names{"StaticText1", "StaticText5", "StaticText6", "StaticText13"};
         for (std::size_t i = 0; i < names.size(); ++i) {
             labels_.at(i) = w_.child<QLabel>(names.at(i));
         }
-        QObject::connect(w_.slider(Window::intensity), &QSlider::valueChanged, &w_.form, [this] {
-            model_.intensityMoved(w_.pI(), w_.lambda());
-            moved_.at(Window::intensity) = true;
-        });
-        QObject::connect(w_.slider(Window::voltage), &QSlider::valueChanged, &w_.form, [this] {
-            model_.voltageMoved(w_.lambda());
-            moved_.at(Window::voltage) = true;
-        });
-        QObject::connect(w_.slider(Window::wavelength), &QSlider::valueChanged, &w_.form, [this] {
-            model_.wavelengthMoved(w_.pI(), w_.lambda());
-            moved_.at(Window::wavelength) = true;
-        });
+        // After the window has handled each move: which labels it rewrote, and whether a timer
+        // went off on the way (a drag across the threshold), which lets it start afresh.
+        for (const int slider : {Window::intensity, Window::voltage, Window::wavelength}) {
+            QObject::connect(w_.slider(slider), &QSlider::valueChanged, &w_.form, [this, slider] {
+                moved_.at(static_cast<std::size_t>(slider)) = true;
+                noteStops();
+            });
+        }
     }
 
     const Window& window() const { return w_; }
@@ -270,7 +213,9 @@ public:
         const int valueBefore = s->value();
         const int motionLeft = w_.motionTimer()->remainingTime();
         const int emissionLeft = w_.emissionTimer()->remainingTime();
-        model_.motionStopped = model_.emissionStopped = false;
+        motionStopped_ = emissionStopped_ = false;
+        motionWas_ = w_.motion();
+        emissionWas_ = w_.emission();
         switch (e.kind) {
         case Kind::Key:
             QTest::keyClick(s, static_cast<Qt::Key>(e.key));
@@ -285,18 +230,21 @@ public:
             }
             s->setSliderDown(false);
             break;
-        case Kind::Pauza:
+        case Kind::Pause:
             w_.trigger("Pauza1");
-            model_.pauza();
+            noteStops();
             break;
-        case Kind::Kontynuacja:
+        case Kind::Resume:
             w_.trigger("Kontynuacja1");
-            model_.kontynuacja(w_.pI(), w_.lambda());
+            if (planted_) { // a wiring fault: "Kontynuacja" leaves emission off
+                w_.emissionTimer()->stop();
+            }
+            noteStops();
             break;
         case Kind::Motion:
             // During a replay of a shortened list the timer may be off here: no tick then.
             if (w_.motionTimer()->isActive()) {
-                w_.form.Timer1Timer();
+                w_.form.advanceElectrons();
                 if (auto f = checkMotion()) {
                     return f;
                 }
@@ -306,20 +254,20 @@ public:
             if (w_.emissionTimer()->isActive()) {
                 ++coverage_.emissionTicks;
                 coverage_.ticksWhilePaused += w_.motionTimer()->isActive() ? 0 : 1;
-                w_.form.Timer2Timer();
+                w_.form.emitElectron();
                 if (auto f = checkEmission()) {
                     return f;
                 }
             }
             break;
-        case Kind::Opis:
-        case Kind::Oprogramie: {
-            const QString title = e.kind == Kind::Opis ? QStringLiteral("Opis programu")
-                                                       : QStringLiteral("O programie");
+        case Kind::Description:
+        case Kind::About: {
+            const QString title = e.kind == Kind::Description ? QStringLiteral("Opis programu")
+                                                              : QStringLiteral("O programie");
             QString shown;
             const QObject scope;
             test::closeNextModal(&shown, &scope);
-            w_.trigger(e.kind == Kind::Opis ? "Opisprogramu1" : "Oprogramie1");
+            w_.trigger(e.kind == Kind::Description ? "Opisprogramu1" : "Oprogramie1");
             ++coverage_.dialogs;
             if (shown != title) {
                 return fail(
@@ -344,10 +292,10 @@ public:
         // timer that went off during the event (a drag across the threshold) starts afresh, and
         // an emission tick sets its timer's next interval.
         const bool loopRan =
-            e.kind == Kind::Idle || e.kind == Kind::Opis || e.kind == Kind::Oprogramie;
+            e.kind == Kind::Idle || e.kind == Kind::Description || e.kind == Kind::About;
         if (!loopRan) {
-            const bool emissionFresh = e.kind == Kind::Emission || model_.emissionStopped;
-            if (auto f = checkCountdowns(model_.motionStopped ? -1 : motionLeft,
+            const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
+            if (auto f = checkCountdowns(motionStopped_ ? -1 : motionLeft,
                                          emissionFresh ? -1 : emissionLeft)) {
                 return f;
             }
@@ -358,7 +306,7 @@ public:
         if (auto f = checkElectrons()) {
             return f;
         }
-        const auto now = w_.czastki();
+        const auto now = w_.electrons();
         before_.assign(now.begin(), now.end());
         coverage_.longestList = std::max(coverage_.longestList, now.size());
         return std::nullopt;
@@ -372,12 +320,20 @@ public:
             .arg(w_.lambda())
             .arg(w_.motionTimer()->isActive() ? QStringLiteral("on") : QStringLiteral("off"))
             .arg(w_.emissionTimer()->isActive() ? QStringLiteral("on") : QStringLiteral("off"))
-            .arg(w_.czastki().size());
+            .arg(w_.electrons().size());
     }
 
 private:
     static std::optional<Failure> fail(const char* invariant, const QString& detail) {
         return Failure{0, QString::fromLatin1(invariant), detail};
+    }
+
+    // Whether a timer that ran before the event went off during it.
+    void noteStops() {
+        motionStopped_ = motionStopped_ || (motionWas_ && !w_.motion());
+        emissionStopped_ = emissionStopped_ || (emissionWas_ && !w_.emission());
+        motionWas_ = w_.motion();
+        emissionWas_ = w_.emission();
     }
 
     // The labels follow their sliders, the timers follow the rules, the stopping value follows
@@ -407,21 +363,28 @@ private:
                                           .arg(label->objectName(), label->text(), texts.at(i)));
             }
         }
-        const bool motion = w_.motionTimer()->isActive();
-        const bool emission = w_.emissionTimer()->isActive();
-        if (motion != model_.motion || emission != model_.emission) {
+        // The experiment holds what the sliders show, and the timers follow its rules.
+        const Experiment& x = w_.form.experiment();
+        if (x.intensityStep() != w_.pI() || x.voltageStep() != w_.pU() ||
+            x.wavelength() != lambda) {
+            return fail("settings", QStringLiteral("the experiment has pI %1, pU %2, λ %3")
+                                        .arg(x.intensityStep())
+                                        .arg(x.voltageStep())
+                                        .arg(x.wavelength()));
+        }
+        if (w_.motion() != x.motionRuns() || w_.emission() != x.emissionRuns()) {
             return fail("timers", QStringLiteral("Timer1 %1, Timer2 %2; expected %3, %4")
-                                      .arg(motion)
-                                      .arg(emission)
-                                      .arg(model_.motion)
-                                      .arg(model_.emission));
+                                      .arg(w_.motion())
+                                      .arg(w_.emission())
+                                      .arg(x.motionRuns())
+                                      .arg(x.emissionRuns()));
         }
         const double expected = -(1239.0 / lambda - 2.14);
-        if (w_.form.symulacja().uhamowania != expected) {
-            return fail("uhamowania", QStringLiteral("%1 at %2 nm, expected %3")
-                                          .arg(w_.form.symulacja().uhamowania, 0, 'g', 17)
-                                          .arg(lambda)
-                                          .arg(expected, 0, 'g', 17));
+        if (x.stoppingVoltage() != expected) {
+            return fail("stopping voltage", QStringLiteral("%1 V at %2 nm, expected %3")
+                                                .arg(x.stoppingVoltage(), 0, 'g', 17)
+                                                .arg(lambda)
+                                                .arg(expected, 0, 'g', 17));
         }
         return std::nullopt;
     }
@@ -431,7 +394,7 @@ private:
     // is right.
     std::optional<Failure> checkElectrons() const {
         std::size_t frozenCount = 0;
-        for (const czastka& c : w_.czastki()) {
+        for (const Electron& c : w_.electrons()) {
             const bool finite = std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.vx) &&
                                 std::isfinite(c.t);
             if (!finite || c.y < 3 || c.y > 26 || c.y != std::floor(c.y) || c.vx <= 0 ||
@@ -440,16 +403,16 @@ private:
             }
             frozenCount += frozen(c) ? 1 : 0;
         }
-        if (frozenCount != w_.form.symulacja().frozenCount()) {
+        if (frozenCount != w_.form.photoelectrons().frozenCount()) {
             return fail("frozen count", QStringLiteral("%1 frozen, the model counts %2")
                                             .arg(frozenCount)
-                                            .arg(w_.form.symulacja().frozenCount()));
+                                            .arg(w_.form.photoelectrons().frozenCount()));
         }
         return std::nullopt;
     }
 
     std::optional<Failure> checkUnchanged() const {
-        const auto now = w_.czastki();
+        const auto now = w_.electrons();
         if (!std::equal(now.begin(), now.end(), before_.begin(), before_.end(), same)) {
             return fail("list untouched", QStringLiteral("the list changed: %1 electrons, was %2")
                                               .arg(now.size())
@@ -481,7 +444,7 @@ private:
     // A motion step moves each live electron one step along x = a t^2 / 2 + vx t and leaves the
     // frozen ones alone.
     std::optional<Failure> checkMotion() const {
-        const auto now = w_.czastki();
+        const auto now = w_.electrons();
         if (now.size() != before_.size()) {
             return fail("motion", QStringLiteral("the list went from %1 to %2 electrons")
                                       .arg(before_.size())
@@ -489,8 +452,8 @@ private:
         }
         const double a = 1.65 * w_.pU();
         for (std::size_t i = 0; i < now.size(); ++i) {
-            const czastka& was = before_[i];
-            const czastka& is = now[i];
+            const Electron& was = before_[i];
+            const Electron& is = now[i];
             bool ok = false;
             if (frozen(was)) {
                 ok = same(was, is);
@@ -521,14 +484,14 @@ private:
                 "threshold",
                 QStringLiteral("an electron was emitted at %1 nm, pI %2").arg(lambda).arg(pI));
         }
-        std::vector<czastka> survivors;
+        std::vector<Electron> survivors;
         std::copy_if(before_.begin(), before_.end(), std::back_inserter(survivors),
-                     [](const czastka& c) { return !frozen(c); });
-        for (const czastka& c : before_) {
+                     [](const Electron& c) { return !frozen(c); });
+        for (const Electron& c : before_) {
             coverage_.sweptAtAnode += c.x > tubeRight ? 1 : 0;
             coverage_.sweptAtCathode += c.x < tubeLeft ? 1 : 0;
         }
-        const auto now = w_.czastki();
+        const auto now = w_.electrons();
         if (now.size() != survivors.size() + 1 ||
             !std::equal(survivors.begin(), survivors.end(), now.begin(), same)) {
             return fail("sweep", QStringLiteral("%1 electrons of which %2 frozen became %3")
@@ -536,7 +499,7 @@ private:
                                      .arg(before_.size() - survivors.size())
                                      .arg(now.size()));
         }
-        const czastka& born = now.back();
+        const Electron& born = now.back();
         const double b = std::sqrt(1239.0 / lambda - 2.14);
         const double spread = std::nearbyint(70.0 * b); // vx is 10 b plus 0 .. spread - 1
         const double extra = born.vx - 10.0 * b;
@@ -557,8 +520,12 @@ private:
     Window w_;
     std::array<const QLabel*, 4> labels_{};
     std::array<bool, 3> moved_{}; // whether each slider's handler has rewritten its labels
-    TimerModel model_;
-    std::vector<czastka> before_;
+    bool planted_ = false;
+    bool motionWas_ = false;
+    bool emissionWas_ = false;
+    bool motionStopped_ = false;
+    bool emissionStopped_ = false;
+    std::vector<Electron> before_;
     Coverage coverage_;
 };
 

@@ -3,7 +3,7 @@
 // main() for the widget and panel tests: they run without a display, with the program's font
 // mapping.
 
-#include "fonts.hpp"
+#include "style/fonts.hpp"
 
 #include <QApplication>
 #include <QTest>

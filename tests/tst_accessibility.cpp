@@ -2,7 +2,7 @@
 // program on a private Xvfb, and an AT-SPI client (atspi_reader.py) that moves through the
 // program with the keyboard alone and reads its accessible tree after each step.
 
-#include "xvfb.hpp"
+#include "tests/xvfb.hpp"
 
 #include <QJsonArray>
 #include <QJsonDocument>

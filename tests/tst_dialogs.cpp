@@ -1,8 +1,8 @@
-#include "colours.hpp"
-#include "linkcatcher.hpp"
-#include "testmain.hpp"
-#include "tform2.hpp"
-#include "tform3.hpp"
+#include "dialogs/aboutdialog.hpp"
+#include "dialogs/descriptiondialog.hpp"
+#include "style/colours.hpp"
+#include "tests/linkcatcher.hpp"
+#include "tests/testmain.hpp"
 
 #include <QDir>
 #include <QLabel>
@@ -19,10 +19,10 @@ using namespace lunawa;
 namespace {
 
 std::unique_ptr<QDialog> makeDialog(const QString& which, QWidget* parent = nullptr) {
-    if (which == QLatin1String("Tform3")) {
-        return std::make_unique<Tform3>(parent);
+    if (which == QLatin1String("DescriptionDialog")) {
+        return std::make_unique<DescriptionDialog>(parent);
     }
-    return std::make_unique<Tform2>(parent);
+    return std::make_unique<AboutDialog>(parent);
 }
 
 template <typename T> T* control(const QWidget& dialog, const QString& name) {
@@ -62,7 +62,7 @@ bool isBlack(const QTextCharFormat& format) {
            format.foreground().color() == QColor(black);
 }
 
-QTextEdit* description(const Tform3& dialog) {
+QTextEdit* description(const DescriptionDialog& dialog) {
     return control<QTextEdit>(dialog, QStringLiteral("RichEdit1"));
 }
 
@@ -96,9 +96,9 @@ void TestDialogs::window_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("fontPixels");
-    QTest::newRow("description") << "Tform3"
+    QTest::newRow("description") << "DescriptionDialog"
                                  << "Opis programu" << QSize(421, 292) << 11;
-    QTest::newRow("about") << "Tform2"
+    QTest::newRow("about") << "AboutDialog"
                            << "O programie" << QSize(396, 265) << 9;
 }
 
@@ -144,19 +144,19 @@ void TestDialogs::controls_data() {
     const auto row = [](const char* which, const char* name, QRect place, bool sized) {
         QTest::addRow("%s %s", which, name) << which << name << place << sized;
     };
-    row("Tform3", "Image1", QRect(0, -3, 54, 259), false);
-    row("Tform3", "StaticText1", QRect(60, 33, 0, 0), true);
-    row("Tform3", "StaticText2", QRect(288, 17, 0, 0), true);
-    row("Tform3", "RichEdit1", QRect(60, 53, 353, 180), false);
-    row("Tform3", "StaticText8", QRect(60, 239, 0, 0), true);
-    row("Tform3", "OKButton", QRect(191, 255, 75, 25), false);
-    row("Tform3", "Label2", QRect(8, 266, 0, 0), true);
-    row("Tform2", "Image1", QRect(0, 0, 54, 285), false);
-    row("Tform2", "StaticText1", QRect(293, 28, 0, 0), true);
-    row("Tform2", "StaticText2", QRect(79, 40, 0, 0), true);
-    row("Tform2", "Memo1", QRect(79, 64, 309, 147), false);
-    row("Tform2", "StaticText8", QRect(79, 244, 0, 0), true);
-    row("Tform2", "OKButton", QRect(168, 233, 75, 25), false);
+    row("DescriptionDialog", "Image1", QRect(0, -3, 54, 259), false);
+    row("DescriptionDialog", "StaticText1", QRect(60, 33, 0, 0), true);
+    row("DescriptionDialog", "StaticText2", QRect(288, 17, 0, 0), true);
+    row("DescriptionDialog", "RichEdit1", QRect(60, 53, 353, 180), false);
+    row("DescriptionDialog", "StaticText8", QRect(60, 239, 0, 0), true);
+    row("DescriptionDialog", "OKButton", QRect(191, 255, 75, 25), false);
+    row("DescriptionDialog", "Label2", QRect(8, 266, 0, 0), true);
+    row("AboutDialog", "Image1", QRect(0, 0, 54, 285), false);
+    row("AboutDialog", "StaticText1", QRect(293, 28, 0, 0), true);
+    row("AboutDialog", "StaticText2", QRect(79, 40, 0, 0), true);
+    row("AboutDialog", "Memo1", QRect(79, 64, 309, 147), false);
+    row("AboutDialog", "StaticText8", QRect(79, 244, 0, 0), true);
+    row("AboutDialog", "OKButton", QRect(168, 233, 75, 25), false);
 }
 
 void TestDialogs::controls() {
@@ -188,12 +188,12 @@ void TestDialogs::labels_data() {
         QTest::addRow("%s %s", which, name) << which << name << QString::fromUtf8(caption) << family
                                             << pixels << bold << QColor(colour);
     };
-    row("Tform3", "StaticText1", "Lunawa", "Verdana", 12, true, black);
-    row("Tform3", "StaticText2", "TELIRA", "Verdana", 22, true, maroon);
-    row("Tform3", "StaticText8", "Freeware", "Arial", 10, false, red);
-    row("Tform2", "StaticText1", "TELIRA", "Verdana", 22, true, maroon);
-    row("Tform2", "StaticText2", "Lunawa", "Verdana", 12, true, black);
-    row("Tform2", "StaticText8", "Freeware", "Arial", 11, false, red);
+    row("DescriptionDialog", "StaticText1", "Lunawa", "Verdana", 12, true, black);
+    row("DescriptionDialog", "StaticText2", "TELIRA", "Verdana", 22, true, maroon);
+    row("DescriptionDialog", "StaticText8", "Freeware", "Arial", 10, false, red);
+    row("AboutDialog", "StaticText1", "TELIRA", "Verdana", 22, true, maroon);
+    row("AboutDialog", "StaticText2", "Lunawa", "Verdana", 12, true, black);
+    row("AboutDialog", "StaticText8", "Freeware", "Arial", 11, false, red);
 }
 
 void TestDialogs::labels() {
@@ -217,8 +217,8 @@ void TestDialogs::labels() {
 // Captions in the substitute fonts must show whole, inside the window and clear of the others.
 void TestDialogs::captionsFitAndDoNotOverlap_data() {
     QTest::addColumn<QString>("which");
-    QTest::newRow("description") << "Tform3";
-    QTest::newRow("about") << "Tform2";
+    QTest::newRow("description") << "DescriptionDialog";
+    QTest::newRow("about") << "AboutDialog";
 }
 
 void TestDialogs::captionsFitAndDoNotOverlap() {
@@ -250,7 +250,7 @@ void TestDialogs::keyboard_data() {
     QTest::addColumn<bool>("inTextBox");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    for (const char* which : {"Tform3", "Tform2"}) {
+    for (const char* which : {"DescriptionDialog", "AboutDialog"}) {
         QTest::addRow("%s Enter on OK", which) << which << false << int(Qt::Key_Return) << true;
         QTest::addRow("%s keypad Enter on OK", which)
             << which << false << int(Qt::Key_Enter) << true;
@@ -317,7 +317,7 @@ void TestDialogs::paragraphs_data() {
 void TestDialogs::paragraphs() {
     QFETCH(int, paragraph);
     QFETCH(QString, text);
-    Tform3 dialog;
+    DescriptionDialog dialog;
     const QTextDocument* document = description(dialog)->document();
     QCOMPARE(document->blockCount(), 8);
     QCOMPARE(document->findBlockByNumber(paragraph - 1).text(), text);
@@ -336,7 +336,8 @@ void TestDialogs::markedRuns_data() {
     QTest::newRow("sliders") << 4 << "suwaków " << QColor(black) << true << false;
     QTest::newRow("photons") << 8 << "w skończonych porcjach (kwantach) energii, zwanych fotonami"
                              << blueInk << true << false;
-    QTest::newRow("address") << 8 << QString(Tform3::adresWykladow) << blueInk << false << true;
+    QTest::newRow("address") << 8 << QString(DescriptionDialog::lecturesUrl) << blueInk << false
+                             << true;
 }
 
 // Each marked run is a piece of its own, and the text after it is black and plain again.
@@ -346,7 +347,7 @@ void TestDialogs::markedRuns() {
     QFETCH(QColor, colour);
     QFETCH(bool, italic);
     QFETCH(bool, underline);
-    Tform3 dialog;
+    DescriptionDialog dialog;
     const QList<QTextFragment> pieces =
         fragments(description(dialog)->document()->findBlockByNumber(paragraph - 1));
     qsizetype at = -1;
@@ -369,7 +370,7 @@ void TestDialogs::markedRuns() {
 }
 
 void TestDialogs::wholeTextFormat() {
-    Tform3 dialog;
+    DescriptionDialog dialog;
     QTextEdit* box = description(dialog);
     const QTextDocument* document = box->document();
     int marked = 0;
@@ -391,7 +392,7 @@ void TestDialogs::wholeTextFormat() {
     // The address is the last marked run: only the closing full stop follows it.
     const QList<QTextFragment> last = fragments(document->lastBlock());
     QVERIFY(last.size() >= 2);
-    QCOMPARE(last.at(last.size() - 2).text(), QString(Tform3::adresWykladow));
+    QCOMPARE(last.at(last.size() - 2).text(), QString(DescriptionDialog::lecturesUrl));
     QCOMPARE(last.last().text(), ".");
     QVERIFY(isPlain(last.last().charFormat()) && isBlack(last.last().charFormat()));
     // Paragraphs 1, 2, 7 and 8 are written out, not left empty.
@@ -412,13 +413,13 @@ void TestDialogs::wholeTextFormat() {
 
 void TestDialogs::linkLabelOpensAddress() {
     test::LinkCatcher catcher;
-    Tform3 dialog;
+    DescriptionDialog dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* link = control<QLabel>(dialog, QStringLiteral("Label2"));
-    const QUrl address{QString(Tform3::adresWykladow)};
+    const QUrl address{QString(DescriptionDialog::lecturesUrl)};
     QVERIFY(link->text().startsWith(address.host()));
-    QVERIFY(QString(Tform3::adresWykladow).contains(link->text()));
+    QVERIFY(QString(DescriptionDialog::lecturesUrl).contains(link->text()));
     QCOMPARE(link->toolTip(), "Połącz się ze stroną internetową");
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().pixelSize(), 11);
@@ -436,7 +437,7 @@ void TestDialogs::linkLabelOpensAddress() {
 
 // The ten stored lines show whole in the box without scroll bars.
 void TestDialogs::usageNotice() {
-    Tform2 dialog;
+    AboutDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* memo = control<QPlainTextEdit>(dialog, QStringLiteral("Memo1"));

@@ -1,5 +1,5 @@
-#include "environment.hpp"
-#include "xvfb.hpp"
+#include "app/environment.hpp"
+#include "tests/xvfb.hpp"
 
 #include <QDeadlineTimer>
 #include <QFile>

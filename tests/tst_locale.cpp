@@ -2,9 +2,9 @@
 // decimal separator may follow the locale; the digits stay 0-9, the minus sign '-', and there is
 // no grouping.
 
-#include "surface.hpp"
-#include "testmain.hpp"
-#include "window.hpp"
+#include "panels/surface.hpp"
+#include "tests/testmain.hpp"
+#include "tests/window.hpp"
 
 #include <QAccessible>
 

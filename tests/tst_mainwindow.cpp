@@ -1,10 +1,10 @@
-#include "panels.hpp"
-#include "panelview.hpp"
-#include "testmain.hpp"
-#include "tform1.hpp"
-#include "tform2.hpp"
-#include "tform3.hpp"
-#include "window.hpp"
+#include "app/mainwindow.hpp"
+#include "app/panelview.hpp"
+#include "dialogs/aboutdialog.hpp"
+#include "dialogs/descriptiondialog.hpp"
+#include "panels/panels.hpp"
+#include "tests/testmain.hpp"
+#include "tests/window.hpp"
 
 #include <QAccessible>
 #include <QAction>
@@ -65,8 +65,6 @@ private slots:
     void windowGeometry();
     void focusOrder();
     void intensityStartsBothTimers();
-    void timerTransitions_data();
-    void timerTransitions();
     void enablingRunningTimerKeepsCountdown();
     void emissionTickFollowsIntensityAndWavelength_data();
     void emissionTickFollowsIntensityAndWavelength();
@@ -92,7 +90,7 @@ private slots:
 };
 
 void TestMainWindow::startState() {
-    Tform1 form(std::make_unique<SeededRandom>(1));
+    MainWindow form(std::make_unique<SeededRandom>(1));
     QMessageBox* hint = form.hint();
     QVERIFY(hint != nullptr);
     QVERIFY(hint->isVisible());
@@ -109,9 +107,8 @@ void TestMainWindow::startState() {
     QVERIFY(!timer2->isActive());
     QCOMPARE(timer1->interval(), 40);
     QCOMPARE(timer2->interval(), 100);
-    QVERIFY(form.symulacja().czastki().empty());
-    QVERIFY(qAbs(form.symulacja().uhamowania - -0.6133) < 1e-3);
-    QCOMPARE(form.symulacja().dt, 0.04);
+    QVERIFY(form.photoelectrons().electrons().empty());
+    QVERIFY(qAbs(form.experiment().stoppingVoltage() - -0.6133) < 1e-3);
 
     // All three panels are drawn: the operating point on the flat curve at U = 0, the frequency
     // dot for 450 nm, and the scene's grey frame.
@@ -187,40 +184,7 @@ void TestMainWindow::intensityStartsBothTimers() {
     QCOMPARE(w.timer("Timer2")->interval(), 100);
     QCOMPARE(w.label("StaticText1"), QStringLiteral("10 %"));
     // The first electron comes with the first emission tick, about 100 ms later.
-    QTRY_VERIFY_WITH_TIMEOUT(!w.form.symulacja().czastki().empty(), 2000);
-}
-
-void TestMainWindow::timerTransitions_data() {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("motion");
-    QTest::addColumn<bool>("emission");
-    QTest::newRow("start") << "" << false << false;
-    QTest::newRow("light on") << "I1" << true << true;
-    QTest::newRow("light off again") << "I1 I0" << true << false;
-    QTest::newRow("pause") << "I5 P" << false << false;
-    QTest::newRow("pause, voltage") << "I5 P U10" << false << false;
-    QTest::newRow("pause, wavelength 500") << "I5 P L500" << false << true;
-    QTest::newRow("pause, wavelength 600") << "I5 P L600" << false << false;
-    QTest::newRow("pause, continue") << "I5 P K" << true << true;
-    QTest::newRow("continue at 600") << "I5 L600 P K" << true << false;
-    QTest::newRow("continue in the dark") << "P K" << true << false;
-    QTest::newRow("wavelength 600 while running") << "I5 L600" << true << false;
-    QTest::newRow("600 then 578") << "I5 L600 L578" << true << true;
-    QTest::newRow("600 then 579") << "I5 L600 L579" << true << false;
-    QTest::newRow("light on at 600") << "L600 I3" << true << false;
-    QTest::newRow("voltage while running") << "I3 U-40" << true << true;
-    QTest::newRow("wavelength in the dark") << "L500" << false << false;
-    QTest::newRow("intensity after pause") << "I3 P I4" << true << true;
-}
-
-void TestMainWindow::timerTransitions() {
-    QFETCH(QString, script);
-    QFETCH(bool, motion);
-    QFETCH(bool, emission);
-    Window w;
-    w.run(script);
-    QCOMPARE(w.motion(), motion);
-    QCOMPARE(w.emission(), emission);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form.photoelectrons().electrons().empty(), 2000);
 }
 
 void TestMainWindow::enablingRunningTimerKeepsCountdown() {
@@ -262,7 +226,7 @@ void TestMainWindow::emissionTickFollowsIntensityAndWavelength() {
         asked.clear();
         w.step(QStringLiteral("E"));
         QCOMPARE(asked, (std::vector<int>{24, speedSpread, intervalBound}));
-        QCOMPARE(w.czastki().size(), i);
+        QCOMPARE(w.electrons().size(), i);
         const int next = w.emissionTimer()->interval();
         QVERIFY2(next >= 1 && next <= intervalBound, qPrintable(QString::number(next)));
     }
@@ -272,16 +236,16 @@ void TestMainWindow::wavelengthBeyondThresholdWhileElectronsFly() {
     Window w;
     w.step(QStringLiteral("I10"));
     for (int i = 0; i < 5; ++i) {
-        w.form.Timer2Timer();
+        w.form.emitElectron();
     }
-    w.form.Timer1Timer();
-    const std::vector<czastka> before(w.form.symulacja().czastki().begin(),
-                                      w.form.symulacja().czastki().end());
+    w.form.advanceElectrons();
+    const std::vector<Electron> before(w.form.photoelectrons().electrons().begin(),
+                                       w.form.photoelectrons().electrons().end());
     w.step(QStringLiteral("L600"));
     QVERIFY(!w.emission());
     QVERIFY(w.motion());
-    w.form.Timer1Timer();
-    const auto after = w.form.symulacja().czastki();
+    w.form.advanceElectrons();
+    const auto after = w.form.photoelectrons().electrons();
     QCOMPARE(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
         QVERIFY(after[i].x > before[i].x);
@@ -392,7 +356,7 @@ void TestMainWindow::energyPanelInUserLocale() {
     Window w;
     w.step(QStringLiteral("L400"));
     QImage expected;
-    rysunek3(expected, 400, QColor::fromRgb(highlight), QLocale(locale));
+    drawEnergy(expected, 400, QColor::fromRgb(highlight), QLocale(locale));
     QCOMPARE(w.panel("rys3"), expected);
 }
 
@@ -413,8 +377,8 @@ void TestMainWindow::dialogsOpenAndClose() {
     test::closeNextModal(&shown, &w.form);
     w.trigger(action.toLatin1().constData());
     QCOMPARE(shown, title);
-    QVERIFY(w.form.findChildren<Tform2*>().isEmpty());
-    QVERIFY(w.form.findChildren<Tform3*>().isEmpty());
+    QVERIFY(w.form.findChildren<AboutDialog*>().isEmpty());
+    QVERIFY(w.form.findChildren<DescriptionDialog*>().isEmpty());
 }
 
 void TestMainWindow::koniecEndsEventLoop() {
@@ -553,11 +517,13 @@ void TestMainWindow::wiring_data() {
     row("voltage: the operating point", "U40", "rys2", {297, 225}, red);
     row("wavelength: the flat curve", "I10 L600", "rys2", {250, 65}, white);
     row("wavelength: the frequency dot", "L350", "rys3", {276, 57}, red);
-    row("wavelength: the beam waits for a redraw", "I10 L350", "rys1", beam, beam450);
+    row("wavelength: the scene takes the new beam", "I10 L350", "rys1", beam, beamUv);
     row("motion tick: the new beam", "I10 L350 M", "rys1", beam, beamUv);
     row("ticks: an electron emitted and moved", "I10 E I0 M10", "rys1", electron, blue);
-    row("pause: no motion tick", "I10 P L350 M", "rys1", beam, beam450);
-    row("continue: motion ticks again", "I10 P L350 K M", "rys1", beam, beamUv);
+    // Paused, the scene still shows the light as set, and the electrons move again on
+    // "Kontynuacja".
+    row("pause: the beam follows the wavelength", "I10 P L350", "rys1", beam, beamUv);
+    row("continue: motion ticks again", "I10 E P K M10", "rys1", electron, blue);
 }
 
 void TestMainWindow::wiring() {
@@ -574,8 +540,8 @@ void TestMainWindow::wiring() {
         QCoreApplication::processEvents();
     }
     if (pixel == QPoint(-1, -1)) {
-        QVERIFY2(!w.czastki().empty(), "no electron was emitted");
-        const czastka& e = w.czastki().front();
+        QVERIFY2(!w.electrons().empty(), "no electron was emitted");
+        const Electron& e = w.electrons().front();
         QVERIFY2(e.x > 3.0 && e.x < 97.0, qPrintable(QString::number(e.x)));
         pixel = QPoint(65 + Round(e.x), 80 + Round(e.y)); // the strip lies at (65, 80)
     }

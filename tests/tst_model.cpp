@@ -1,6 +1,7 @@
-#include "barwy.hpp"
-#include "quantities.hpp"
-#include "simulation.hpp"
+#include "model/electrons.hpp"
+#include "model/experiment.hpp"
+#include "model/quantities.hpp"
+#include "model/spectrum.hpp"
 
 #include <QTest>
 #include <deque>
@@ -33,11 +34,8 @@ private:
     std::deque<int> draws_;
 };
 
-void addElectron(Symulacja& s, double x, double vx, double y = 10.0) {
-    s.nowyx = x;
-    s.nowyy = y;
-    s.nowyvx = vx;
-    s.elektron();
+void addElectron(Photoelectrons& s, double x, double vx, double y = 10.0) {
+    s.add({x, y, vx, 0.0});
 }
 
 } // namespace
@@ -54,6 +52,10 @@ private slots:
     void voltageQuantities();
     void intensityQuantities_data();
     void intensityQuantities();
+    void experimentRules_data();
+    void experimentRules();
+    void experimentDerived_data();
+    void experimentDerived();
     void colourTable_data();
     void colourTable();
     void motionWindowEdges_data();
@@ -63,8 +65,6 @@ private slots:
     void turningSpeedAtMinusOneStep();
     void voltageChangeBendsWholePath();
     void sweepRemovesNeighbouringFrozenKeepingOrder();
-    void usuwanieSingleIndex_data();
-    void usuwanieSingleIndex();
     void randomOfZeroAndNegative();
     void seededRandomStaysInRange();
     void emissionDrawOrderAndSpeedBounds_data();
@@ -114,9 +114,113 @@ void TestModel::wavelengthQuantities() {
     QFETCH(bool, emission);
     QVERIFY(qAbs(frequency(lambda) - f) < 5e-4);
     QVERIFY(qAbs(maxKineticEnergy(lambda) - kmax) < 5e-4);
-    QCOMPARE(stoppingValue(lambda), -maxKineticEnergy(lambda));
+    QCOMPARE(stoppingVoltage(lambda), -maxKineticEnergy(lambda));
     QCOMPARE(emits(lambda), emission);
     QCOMPARE(photonEnergy(lambda) - workFunction, maxKineticEnergy(lambda));
+}
+
+// Whether the electrons move and new ones come out, after a script of user actions: I<n>, U<n>,
+// L<n> set a slider, P is "Pauza", K "Kontynuacja".
+void TestModel::experimentRules_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("motion");
+    QTest::addColumn<bool>("emission");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("start") << "" << false << false << false;
+    QTest::newRow("light on") << "I1" << true << true << false;
+    QTest::newRow("light off again") << "I1 I0" << true << false << false;
+    QTest::newRow("pause") << "I5 P" << false << false << true;
+    QTest::newRow("pause, voltage") << "I5 P U10" << false << false << true;
+    QTest::newRow("pause, wavelength 500") << "I5 P L500" << false << true << true;
+    QTest::newRow("pause, wavelength 600") << "I5 P L600" << false << false << true;
+    QTest::newRow("pause, 600, then 500") << "I5 P L600 L500" << false << true << true;
+    QTest::newRow("pause, continue") << "I5 P K" << true << true << false;
+    QTest::newRow("continue at 600") << "I5 L600 P K" << true << false << false;
+    QTest::newRow("continue in the dark") << "P K" << true << false << false;
+    QTest::newRow("wavelength 600 while running") << "I5 L600" << true << false << false;
+    QTest::newRow("600 then 578") << "I5 L600 L578" << true << true << false;
+    QTest::newRow("600 then 579") << "I5 L600 L579" << true << false << false;
+    QTest::newRow("light on at 600") << "L600 I3" << true << false << false;
+    QTest::newRow("voltage while running") << "I3 U-40" << true << true << false;
+    QTest::newRow("wavelength in the dark") << "L500" << false << false << false;
+    QTest::newRow("intensity after pause") << "I3 P I4" << true << true << false;
+    QTest::newRow("dark intensity after pause") << "I3 P I0" << true << false << false;
+}
+
+void TestModel::experimentRules() {
+    QFETCH(QString, script);
+    QFETCH(bool, motion);
+    QFETCH(bool, emission);
+    QFETCH(bool, paused);
+    Experiment x;
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int value = step.mid(1).toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'I':
+            x.setIntensityStep(value);
+            break;
+        case 'U':
+            x.setVoltageStep(value);
+            break;
+        case 'L':
+            x.setWavelength(value);
+            break;
+        case 'P':
+            x.pause();
+            break;
+        case 'K':
+            x.resume();
+            break;
+        default:
+            QFAIL(qPrintable(step));
+        }
+    }
+    QCOMPARE(x.motionRuns(), motion);
+    QCOMPARE(x.emissionRuns(), emission);
+    QCOMPARE(x.paused(), paused);
+}
+
+// What follows from the settings, worked out by hand: I = 0.1 pI exp(-4.605 exp(-4.5 (U - U0)))
+// with U0 = -(1239 / lambda - 2.14).
+void TestModel::experimentDerived_data() {
+    QTest::addColumn<int>("pI");
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("stopping");
+    QTest::addColumn<double>("current");
+    // At start: U0 = -0.6133 V; 0 V is 0.6133 V above it.
+    QTest::newRow("start") << 0 << 0 << 450 << 0.0 << -0.6133 << 0.0;
+    // exp(-4.605 exp(-2.760)) = exp(-0.2915) = 0.7472.
+    QTest::newRow("full light, 0 V") << 10 << 0 << 450 << 0.0 << -0.6133 << 0.7472;
+    // Just above the stopping voltage (-0.60 V is 0.0133 V above it): 1.31 % of 0.5, as
+    // exp(-4.605 exp(-0.060)) = exp(-4.3368) = 0.01308.
+    QTest::newRow("half light, -0.60 V") << 5 << -12 << 450 << -0.60 << -0.6133 << 0.006539;
+    QTest::newRow("retarding beyond U0") << 10 << -40 << 450 << -2.0 << -0.6133 << 0.0;
+    QTest::newRow("saturated at +2 V") << 10 << 40 << 350 << 2.0 << -1.4000 << 1.0;
+    QTest::newRow("below the threshold") << 10 << 40 << 579 << 2.0 << 0.0001 << 0.0;
+}
+
+void TestModel::experimentDerived() {
+    QFETCH(int, pI);
+    QFETCH(int, pU);
+    QFETCH(int, lambda);
+    QFETCH(double, volts);
+    QFETCH(double, stopping);
+    QFETCH(double, current);
+    Experiment x;
+    x.setIntensityStep(pI);
+    x.setVoltageStep(pU);
+    x.setWavelength(lambda);
+    QCOMPARE(x.intensityPercent(), 10 * pI);
+    QCOMPARE(x.voltage(), volts);
+    QVERIFY(qAbs(x.frequency() - 3000.0 / lambda) < 1e-12);
+    QVERIFY(qAbs(x.photonEnergy() - 1239.0 / lambda) < 1e-12);
+    QVERIFY2(qAbs(x.stoppingVoltage() - stopping) < 5e-5,
+             qPrintable(QString::number(x.stoppingVoltage())));
+    QCOMPARE(x.emits(), stopping < 0);
+    QVERIFY2(qAbs(x.photocurrent() - current) < 5e-4 * (1 + current),
+             qPrintable(QString::number(x.photocurrent(), 'g', 6)));
 }
 
 void TestModel::voltageQuantities_data() {
@@ -202,9 +306,9 @@ void TestModel::colourTable() {
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    TablicaBarw t;
-    t.barwy();
-    QCOMPARE(TablicaBarw::index(lambda), index);
+    SpectrumColours t;
+
+    QCOMPARE(SpectrumColours::index(lambda), index);
     const Rgb c = t.colour(lambda);
     QCOMPARE(c, (Rgb{r, g, b}));
     QCOMPARE(c.value(), static_cast<std::uint32_t>(r + 256 * g + 65536 * b));
@@ -230,14 +334,15 @@ void TestModel::motionWindowEdges_data() {
 void TestModel::motionWindowEdges() {
     QFETCH(double, x);
     QFETCH(bool, moves);
-    Symulacja s;
+    Photoelectrons s;
     addElectron(s, x, 30.0);
     QCOMPARE(s.frozenCount(), moves ? 0U : 1U);
-    s.ruch(0);
-    const czastka c = s.czastki()[0];
+    s.advance(0);
+    const Electron c = s.electrons()[0];
     if (moves) {
-        QCOMPARE(c.t, s.dt);
-        QCOMPARE(c.x, 30.0 * s.dt); // recomputed from the closed form, not from the old x
+        QCOMPARE(c.t, motionStepSeconds);
+        QCOMPARE(c.x,
+                 30.0 * motionStepSeconds); // recomputed from the closed form, not from the old x
     } else {
         QCOMPARE(c.t, 0.0);
         QCOMPARE(c.x, x);
@@ -245,27 +350,27 @@ void TestModel::motionWindowEdges() {
 }
 
 void TestModel::electronLeavesAtStep130() {
-    Symulacja s;
+    Photoelectrons s;
     addElectron(s, 0.0, 20.0);
     for (int step = 1; step <= 124; ++step) {
-        s.ruch(0);
+        s.advance(0);
     }
-    QVERIFY(s.czastki()[0].x < 100.0);
-    s.ruch(0); // step 125, t = 5 s
-    QVERIFY(qAbs(s.czastki()[0].x - 100.0) < 1e-9);
+    QVERIFY(s.electrons()[0].x < 100.0);
+    s.advance(0); // step 125, t = 5 s
+    QVERIFY(qAbs(s.electrons()[0].x - 100.0) < 1e-9);
     for (int step = 126; step <= 129; ++step) {
-        s.ruch(0);
-        QVERIFY2(s.czastki()[0].x <= 104.0, qPrintable(QString::number(step)));
+        s.advance(0);
+        QVERIFY2(s.electrons()[0].x <= 104.0, qPrintable(QString::number(step)));
     }
     QCOMPARE(s.frozenCount(), 0U);
-    s.ruch(0); // step 130: t slightly above 5.2 s
-    const czastka at130 = s.czastki()[0];
+    s.advance(0); // step 130: t slightly above 5.2 s
+    const Electron at130 = s.electrons()[0];
     QVERIFY(at130.x > 104.0);
     QVERIFY(at130.t > 5.2);
     QCOMPARE(s.frozenCount(), 1U);
-    s.ruch(0);
-    QCOMPARE(s.czastki()[0].t, at130.t);
-    QCOMPARE(s.czastki()[0].x, at130.x);
+    s.advance(0);
+    QCOMPARE(s.electrons()[0].t, at130.t);
+    QCOMPARE(s.electrons()[0].x, at130.x);
 }
 
 void TestModel::turningSpeedAtMinusOneStep_data() {
@@ -280,32 +385,32 @@ void TestModel::turningSpeedAtMinusOneStep_data() {
 void TestModel::turningSpeedAtMinusOneStep() {
     QFETCH(double, vx);
     QFETCH(bool, reachesAnode);
-    Symulacja s;
+    Photoelectrons s;
     addElectron(s, 0.0, vx);
     int steps = 0;
     while (s.frozenCount() == 0 && steps < 100000) {
-        s.ruch(-1);
+        s.advance(-1);
         ++steps;
     }
     QCOMPARE(s.frozenCount(), 1U);
-    QCOMPARE(s.czastki()[0].x > windowRight, reachesAnode);
-    QCOMPARE(s.czastki()[0].x < windowLeft, !reachesAnode);
+    QCOMPARE(s.electrons()[0].x > windowRight, reachesAnode);
+    QCOMPARE(s.electrons()[0].x < windowLeft, !reachesAnode);
 }
 
 void TestModel::voltageChangeBendsWholePath() {
     // The position is the closed form with today's voltage, so a change acts from emission on.
-    Symulacja s;
+    Photoelectrons s;
     addElectron(s, 0.0, 10.0);
     for (int i = 0; i < 10; ++i) {
-        s.ruch(0);
+        s.advance(0);
     }
-    s.ruch(40);
-    const double t = s.czastki()[0].t;
-    QVERIFY(qAbs(s.czastki()[0].x - (0.5 * 66.0 * t * t + 10.0 * t)) < 1e-12);
+    s.advance(40);
+    const double t = s.electrons()[0].t;
+    QVERIFY(qAbs(s.electrons()[0].x - (0.5 * 66.0 * t * t + 10.0 * t)) < 1e-12);
 }
 
 void TestModel::sweepRemovesNeighbouringFrozenKeepingOrder() {
-    Symulacja s;
+    Photoelectrons s;
     const double xs[] = {10, 105, 106, -5, 20, 200, 30, -4, 104};
     for (int i = 0; i < 9; ++i) {
         addElectron(s, xs[i], 1.0, i);
@@ -315,45 +420,18 @@ void TestModel::sweepRemovesNeighbouringFrozenKeepingOrder() {
     QCOMPARE(s.frozenCount(), 0U);
     const std::vector<double> expected{0, 4, 6, 7, 8};
     std::vector<double> ys;
-    for (const czastka& c : s.czastki()) {
+    for (const Electron& c : s.electrons()) {
         ys.push_back(c.y);
     }
     QCOMPARE(ys, expected);
 
     // Electrons that leave in the motion step are counted and swept too.
     addElectron(s, 0.0, 3000.0, 9); // 120 px after one step
-    s.ruch(0);
+    s.advance(0);
     QCOMPARE(s.frozenCount(), 1U);
     s.sweep();
-    QCOMPARE(static_cast<int>(s.czastki().size()), 5);
-    QCOMPARE(s.czastki().back().y, 8.0);
-}
-
-void TestModel::usuwanieSingleIndex_data() {
-    QTest::addColumn<int>("indeks");
-    QTest::addColumn<std::vector<double>>("remaining");
-    QTest::newRow("-1") << -1 << std::vector<double>{0, 1, 2};
-    QTest::newRow("0") << 0 << std::vector<double>{1, 2};
-    QTest::newRow("1") << 1 << std::vector<double>{0, 2};
-    QTest::newRow("2 last") << 2 << std::vector<double>{0, 1};
-    QTest::newRow("3 past end") << 3 << std::vector<double>{0, 1, 2};
-}
-
-void TestModel::usuwanieSingleIndex() {
-    QFETCH(int, indeks);
-    QFETCH(std::vector<double>, remaining);
-    Symulacja s;
-    addElectron(s, 0.0, 1.0, 0);
-    addElectron(s, 200.0, 1.0, 1); // frozen
-    addElectron(s, 0.0, 1.0, 2);
-    s.indeks = indeks;
-    s.usuwanie();
-    std::vector<double> ys;
-    for (const czastka& c : s.czastki()) {
-        ys.push_back(c.y);
-    }
-    QCOMPARE(ys, remaining);
-    QCOMPARE(s.frozenCount(), indeks == 1 ? 0U : 1U);
+    QCOMPARE(static_cast<int>(s.electrons().size()), 5);
+    QCOMPARE(s.electrons().back().y, 8.0);
 }
 
 void TestModel::randomOfZeroAndNegative() {
@@ -393,13 +471,13 @@ void TestModel::emissionDrawOrderAndSpeedBounds() {
     QFETCH(int, speedBound);
     const double b = std::sqrt(maxKineticEnergy(lambda));
     for (const int draw : {0, speedBound - 1}) {
-        Symulacja s;
+        Photoelectrons s;
         ScriptedRandom r({5, draw, 0});
-        const int interval = s.emisja(lambda, 10, r);
+        const int interval = s.eject(lambda, 10, r);
         QCOMPARE(r.reseeds, 1);
         QCOMPARE(r.asked, (std::vector<int>{24, speedBound, 211})); // y, vx, interval
         QCOMPARE(interval, 1);
-        const czastka c = s.czastki().back();
+        const Electron c = s.electrons().back();
         QCOMPARE(c.x, 0.0);
         QCOMPARE(c.y, 8.0);
         QCOMPARE(c.t, 0.0);
@@ -417,30 +495,30 @@ void TestModel::emissionIntervalBounds_data() {
 void TestModel::emissionIntervalBounds() {
     QFETCH(int, pI);
     QFETCH(int, longest);
-    Symulacja s;
+    Photoelectrons s;
     ScriptedRandom low({0, 0, 0});
-    QCOMPARE(s.emisja(450, pI, low), 1);
+    QCOMPARE(s.eject(450, pI, low), 1);
     ScriptedRandom high({23, 54, longest - 1});
-    QCOMPARE(s.emisja(450, pI, high), longest);
-    QCOMPARE(s.czastki().back().y, 26.0);
+    QCOMPARE(s.eject(450, pI, high), longest);
+    QCOMPARE(s.electrons().back().y, 26.0);
 
     SeededRandom seeded(3);
     for (int i = 0; i < 500; ++i) {
-        const int next = s.emisja(450, pI, seeded);
+        const int next = s.eject(450, pI, seeded);
         QVERIFY(next >= 1 && next <= longest);
     }
 }
 
 void TestModel::emissionSweepsBeforeAppending() {
-    Symulacja s;
+    Photoelectrons s;
     addElectron(s, 0.0, 5.0, 1);
     addElectron(s, 150.0, 5.0, 2);
     addElectron(s, -10.0, 5.0, 3);
     SeededRandom r(1);
-    (void)s.emisja(450, 5, r);
-    QCOMPARE(static_cast<int>(s.czastki().size()), 2);
-    QCOMPARE(s.czastki()[0].y, 1.0);
-    QCOMPARE(s.czastki()[1].x, 0.0);
+    (void)s.eject(450, 5, r);
+    QCOMPARE(static_cast<int>(s.electrons().size()), 2);
+    QCOMPARE(s.electrons()[0].y, 1.0);
+    QCOMPARE(s.electrons()[1].x, 0.0);
     QCOMPARE(s.frozenCount(), 0U);
 }
 

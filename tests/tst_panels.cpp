@@ -1,6 +1,6 @@
-#include "panels.hpp"
-#include "surface.hpp"
-#include "testmain.hpp"
+#include "panels/panels.hpp"
+#include "panels/surface.hpp"
+#include "tests/testmain.hpp"
 
 #include <QFontMetrics>
 #include <QLine>
@@ -82,7 +82,7 @@ bool near(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) <= 1;
 }
 
-czastka electronAt(double x, double y) {
+Electron electronAt(double x, double y) {
     return {x, y, 20.0, 0.0};
 }
 
@@ -130,27 +130,25 @@ class TestPanels : public QObject {
     Q_OBJECT
 
 public:
-    TestPanels() { barwy_.barwy(); }
-
 private:
     // The pictures the panel tests probe. While scale_ is above 1 they are drawn at that scale and
     // handed to the test as the centres of their n x n blocks, so that every probe of a 1x test
     // checks the scaled picture; the members below stand in for the renderers to that end.
-    QImage scene(int pI, int pU, int lambda, const std::vector<czastka>& electrons = {}) const {
+    QImage scene(int pI, int pU, int lambda, const std::vector<Electron>& electrons = {}) const {
         QImage panel = scaledPicture(sceneSize, scale_);
-        rysunek1(panel, {electrons, pI, pU, lambda, electrodeDistance, &barwy_});
+        drawScene(panel, {electrons, pI, pU, lambda, &colours_});
         return blockCentres(panel);
     }
-    CharacteristicResult rysunek2(QImage& panel, int pI, int lambda, double napiecie,
-                                  const QColor& highlight) const {
+    void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage,
+                            const QColor& highlight) const {
         QImage drawn = scaledPicture(characteristicSize, scale_);
-        const CharacteristicResult r = lunawa::rysunek2(drawn, pI, lambda, napiecie, highlight);
+        lunawa::drawCharacteristic(drawn, pI, lambda, voltage, highlight);
         panel = blockCentres(drawn);
-        return r;
     }
-    void rysunek3(QImage& panel, int lambda, const QColor& highlight, const QLocale& locale) const {
+    void drawEnergy(QImage& panel, int lambda, const QColor& highlight,
+                    const QLocale& locale) const {
         QImage drawn = scaledPicture(energySize, scale_);
-        lunawa::rysunek3(drawn, lambda, highlight, locale);
+        lunawa::drawEnergy(drawn, lambda, highlight, locale);
         panel = blockCentres(drawn);
     }
     // The picture of one pixel for each n x n block, taken from the block's centre (for even n the
@@ -209,7 +207,7 @@ private:
         }
     }
 
-    TablicaBarw barwy_;
+    SpectrumColours colours_;
     int scale_ = 1;
 
 private slots:
@@ -866,7 +864,7 @@ void TestPanels::sceneElectronsBehindPlates() {
 // The lamp picture carries a copy of the strip, which its blend lays over the strip itself: an
 // electron outside the beam looks the same at every intensity, full blue.
 void TestPanels::sceneElectronOutsideBeamAtEveryIntensity() {
-    const std::vector<czastka> one = {electronAt(50.0, 15.0)}; // panel (115, 95)
+    const std::vector<Electron> one = {electronAt(50.0, 15.0)}; // panel (115, 95)
     const QRect dot(111, 91, 8, 8);
     const QImage dark = scene(0, 0, 450, one);
     QCOMPARE(at(dark, 115, 95), QColor(Qt::blue));
@@ -914,14 +912,14 @@ void TestPanels::sceneMetersAndLabels() {
 // The dots are the pixels Ellipse(Round(x - 2), Round(y - 2), Round(x + 2), Round(y + 2)) fills,
 // also where rounding halves and where the strip's edges cut them.
 void TestPanels::sceneDotsAreEllipses() {
-    const std::vector<czastka> electrons = {
+    const std::vector<Electron> electrons = {
         electronAt(2.5, 2.5),   electronAt(3.5, 3.5),   electronAt(20.49, 10.51),
         electronAt(40.5, 0.5),  electronAt(60.2, 29.7), electronAt(70.0, -1.4),
         electronAt(80.0, 31.4), electronAt(96.5, 15.0), electronAt(33.3, 33.0)};
     Surface strip(100, 30);
     strip.setPenColour(Qt::blue);
     strip.setBrushColour(Qt::blue);
-    for (const czastka& e : electrons) {
+    for (const Electron& e : electrons) {
         strip.ellipse(Round(e.x - 2), Round(e.y - 2), Round(e.x + 2), Round(e.y + 2));
     }
     const QImage p = scene(0, 0, 450, electrons);
@@ -938,14 +936,14 @@ void TestPanels::sceneDotsAreEllipses() {
 void TestPanels::sceneRepaintsWholePanel() {
     QImage panel(10, 10, QImage::Format_ARGB32); // wrong size and format: replaced
     panel.fill(Qt::red);
-    const std::vector<czastka> some = {electronAt(30.0, 10.0), electronAt(60.0, 20.0)};
-    rysunek1(panel, {some, 10, 40, 500, electrodeDistance, &barwy_});
+    const std::vector<Electron> some = {electronAt(30.0, 10.0), electronAt(60.0, 20.0)};
+    drawScene(panel, {some, 10, 40, 500, &colours_});
     QCOMPARE(panel.size(), sceneSize);
-    rysunek1(panel, {{}, 3, -7, 620, electrodeDistance, &barwy_});
+    drawScene(panel, {{}, 3, -7, 620, &colours_});
     QCOMPARE(panel, scene(3, -7, 620));
     // Without a colour table the renderer fills its own.
     QImage own;
-    rysunek1(own, {some, 6, 0, 560, electrodeDistance, nullptr});
+    drawScene(own, {some, 6, 0, 560, nullptr});
     QCOMPARE(own, scene(6, 0, 560, some));
 }
 
@@ -956,35 +954,30 @@ void TestPanels::sceneMotionFrameMatchesWholeDrawing_data() {
     QTest::addColumn<int>("pI");
     QTest::addColumn<int>("pU");
     QTest::addColumn<int>("lambda");
-    QTest::addColumn<int>("odleglosc");
-    QTest::addColumn<QRect>("changed");
-    const QRect lampBox(65, 20, 100, 90);
-    const QRect whole(QPoint(0, 0), sceneSize);
-    QTest::newRow("light off, no voltage") << 0 << 0 << 450 << 100 << lampBox;
-    QTest::newRow("full light, retarding") << 10 << -40 << 450 << 100 << lampBox;
-    QTest::newRow("half light, accelerating") << 5 << 40 << 520 << 100 << lampBox;
-    QTest::newRow("grey beam under 380 nm") << 7 << -13 << 350 << 100 << lampBox;
-    QTest::newRow("red light, small voltage") << 3 << 1 << 700 << 100 << lampBox;
-    QTest::newRow("shorter tube: all redrawn") << 10 << 20 << 450 << 80 << whole;
+    QTest::newRow("light off, no voltage") << 0 << 0 << 450;
+    QTest::newRow("full light, retarding") << 10 << -40 << 450;
+    QTest::newRow("half light, accelerating") << 5 << 40 << 520;
+    QTest::newRow("grey beam under 380 nm") << 7 << -13 << 350;
+    QTest::newRow("red light, small voltage") << 3 << 1 << 700;
 }
 
 void TestPanels::sceneMotionFrameMatchesWholeDrawing() {
     QFETCH(int, pI);
     QFETCH(int, pU);
     QFETCH(int, lambda);
-    QFETCH(int, odleglosc);
-    QFETCH(QRect, changed);
+    const QRect changed(65, 20, 100, 90); // the lamp's box: all that a frame may change
+    QCOMPARE(sceneMotionArea, changed);
     // Dots under the electrodes and half out of the strip, before and after a step.
-    const std::vector<czastka> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
-                                         electronAt(99.5, 28.0)};
-    const std::vector<czastka> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
-                                        electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
+    const std::vector<Electron> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
+                                          electronAt(99.5, 28.0)};
+    const std::vector<Electron> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
+                                         electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
     QImage last;
-    rysunek1(last, {before, 10, pU, 600, odleglosc, &barwy_});
+    drawScene(last, {before, 10, pU, 600, &colours_});
     QImage panel = last;
-    QCOMPARE(rysunek1Motion(panel, {after, pI, pU, lambda, odleglosc, &barwy_}), changed);
+    drawSceneMotion(panel, {after, pI, pU, lambda, &colours_});
     QImage whole;
-    rysunek1(whole, {after, pI, pU, lambda, odleglosc, &barwy_});
+    drawScene(whole, {after, pI, pU, lambda, &colours_});
     QCOMPARE(panel, whole);
     for (int y = 0; y < panel.height(); ++y) {
         for (int x = 0; x < panel.width(); ++x) {
@@ -997,10 +990,10 @@ void TestPanels::sceneMotionFrameMatchesWholeDrawing() {
 void TestPanels::characteristicOperatingPoint_data() {
     QTest::addColumn<int>("lambda");
     QTest::addColumn<int>("pI");
-    QTest::addColumn<double>("napiecie");
+    QTest::addColumn<double>("volts");
     QTest::addColumn<QPoint>("dot");
     QTest::addColumn<bool>("stop");
-    QTest::addColumn<double>("uhamowania");
+    QTest::addColumn<double>("stopping");
     // I = 0.5 exp(-4.605 exp(-2.76)) = 0.374 at 0 V: 60 px up.
     QTest::newRow("450 nm, 50 %, 0 V") << 450 << 5 << 0.0 << QPoint(161, 165) << false << -0.6133;
     QTest::newRow("450 nm, 50 %, -2 V") << 450 << 5 << -2.0 << QPoint(25, 225) << false << -0.6133;
@@ -1016,16 +1009,16 @@ void TestPanels::characteristicOperatingPoint_data() {
 void TestPanels::characteristicOperatingPoint() {
     QFETCH(int, lambda);
     QFETCH(int, pI);
-    QFETCH(double, napiecie);
+    QFETCH(double, volts);
     QFETCH(QPoint, dot);
     QFETCH(bool, stop);
-    QFETCH(double, uhamowania);
+    QFETCH(double, stopping);
     QImage p;
-    const CharacteristicResult r = rysunek2(p, pI, lambda, napiecie, highlight);
+    drawCharacteristic(p, pI, lambda, volts, highlight);
     QCOMPARE(p.size(), characteristicSize);
-    QCOMPARE(r.stopEmission, stop);
-    QVERIFY(std::abs(r.uhamowania - uhamowania) < 1e-4);
-    QCOMPARE(r.uhamowania, -(1239.0 / lambda - 2.14));
+    // The curve is flat where the model says no electron comes out.
+    QCOMPARE(!emits(lambda), stop);
+    QVERIFY(std::abs(stoppingVoltage(lambda) - stopping) < 1e-4);
     const QString mismatch = redDotMismatch(p, dot);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -1047,7 +1040,7 @@ void TestPanels::characteristicCurve() {
     QFETCH(int, pI);
     QFETCH(bool, flat);
     QImage p;
-    rysunek2(p, pI, lambda, -2.0, highlight);
+    drawCharacteristic(p, pI, lambda, -2.0, highlight);
     for (const int x : {9, 40, 250, 328}) {
         const int y = flat || x < 100 ? 225 : 65;
         QCOMPARE(at(p, x, y), highlighted());
@@ -1073,7 +1066,7 @@ void TestPanels::characteristicCurve() {
 
 void TestPanels::characteristicAxes() {
     QImage p;
-    rysunek2(p, 0, 450, 0.5, highlight); // the dot at x = 195, clear of the ticks
+    drawCharacteristic(p, 0, 450, 0.5, highlight); // the dot at x = 195, clear of the ticks
     const QColor black(Qt::black);
     QCOMPARE(at(p, 0, 100), QColor::fromRgb(grey)); // frame
     QCOMPARE(at(p, 339, 259), QColor::fromRgb(grey));
@@ -1118,7 +1111,7 @@ void TestPanels::energyDot() {
     QFETCH(int, lambda);
     QFETCH(QPoint, dot);
     QImage p;
-    rysunek3(p, lambda, highlight, QLocale::c());
+    drawEnergy(p, lambda, highlight, QLocale::c());
     QCOMPARE(p.size(), energySize);
     const QString mismatch = redDotMismatch(p, dot);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -1127,9 +1120,9 @@ void TestPanels::energyDot() {
 // Axes and the theoretical line do not depend on the wavelength; only the dot moves.
 void TestPanels::energyLineIsFixed() {
     QImage uv;
-    rysunek3(uv, 350, highlight, QLocale::c());
+    drawEnergy(uv, 350, highlight, QLocale::c());
     QImage red;
-    rysunek3(red, 760, highlight, QLocale::c());
+    drawEnergy(red, 760, highlight, QLocale::c());
     for (int y = 0; y < energySize.height(); ++y) {
         for (int x = 0; x < energySize.width(); ++x) {
             const bool inDot =
@@ -1184,7 +1177,7 @@ void TestPanels::energyTexts() {
     QFETCH(QString, text);
     QFETCH(QPoint, place);
     QImage p;
-    rysunek3(p, 450, highlight, QLocale(locale));
+    drawEnergy(p, 450, highlight, QLocale(locale));
     const QString mismatch = textMismatch(p, place, text);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -1239,9 +1232,9 @@ void TestPanels::scaledPanelsAreNotBlownUp() {
     for (const int n : {2, 3}) {
         QImage p = scaledPicture(panel == 1 ? sceneSize : energySize, n);
         if (panel == 1) {
-            lunawa::rysunek1(p, {{}, 10, 20, 450, electrodeDistance, &barwy_});
+            lunawa::drawScene(p, {{}, 10, 20, 450, &colours_});
         } else {
-            lunawa::rysunek3(p, 450, highlight, QLocale::c());
+            lunawa::drawEnergy(p, 450, highlight, QLocale::c());
         }
         QCOMPARE(p.devicePixelRatio(), qreal(n));
         int mixed = 0;
@@ -1266,19 +1259,19 @@ void TestPanels::scaledMotionFrameMatchesWholeDrawing() {
     QFETCH(int, pI);
     QFETCH(int, pU);
     QFETCH(int, lambda);
-    QFETCH(int, odleglosc);
-    QFETCH(QRect, changed);
+    const QRect changed(65, 20, 100, 90); // the lamp's box: all that a frame may change
+    QCOMPARE(sceneMotionArea, changed);
     constexpr int n = 2;
-    const std::vector<czastka> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
-                                         electronAt(99.5, 28.0)};
-    const std::vector<czastka> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
-                                        electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
+    const std::vector<Electron> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
+                                          electronAt(99.5, 28.0)};
+    const std::vector<Electron> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
+                                         electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
     QImage last = scaledPicture(sceneSize, n);
-    lunawa::rysunek1(last, {before, 10, pU, 600, odleglosc, &barwy_});
+    lunawa::drawScene(last, {before, 10, pU, 600, &colours_});
     QImage panel = last;
-    QCOMPARE(rysunek1Motion(panel, {after, pI, pU, lambda, odleglosc, &barwy_}), changed);
+    drawSceneMotion(panel, {after, pI, pU, lambda, &colours_});
     QImage whole = scaledPicture(sceneSize, n);
-    lunawa::rysunek1(whole, {after, pI, pU, lambda, odleglosc, &barwy_});
+    lunawa::drawScene(whole, {after, pI, pU, lambda, &colours_});
     QCOMPARE(panel.size(), sceneSize * n);
     QCOMPARE(panel.devicePixelRatio(), qreal(n));
     QCOMPARE(panel, whole);

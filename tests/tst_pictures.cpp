@@ -1,7 +1,7 @@
 // The design-time pictures the program embeds: the spectrum, the dialogs' strip and the icons.
 
-#include "pictures.hpp"
-#include "testmain.hpp"
+#include "resources/pictures.hpp"
+#include "tests/testmain.hpp"
 
 #include <QImage>
 #include <QPixmap>
@@ -21,8 +21,8 @@ private slots:
 void TestPictures::pictures_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("spectrum") << QString(pictures::widmo) << QSize(140, 16);
-    QTest::newRow("strip") << QString(pictures::pasek) << QSize(54, 285);
+    QTest::newRow("spectrum") << QString(pictures::spectrum) << QSize(140, 16);
+    QTest::newRow("strip") << QString(pictures::strip) << QSize(54, 285);
     for (const int size : {32, 48, 64}) {
         QTest::addRow("icon %d", size)
             << QStringLiteral(":/pictures/icon-%1.png").arg(size) << QSize(size, size);
@@ -45,13 +45,13 @@ void TestPictures::pictures() {
 // spectrum ends at 380 and 760 nm, shows the 1x colours at the centres of its 3-pixel blocks and
 // more colours than the 1x strip; the dialogs' strip and the window icon come n times larger.
 void TestPictures::picturesAtScale() {
-    const QImage one{QString(pictures::widmo)};
+    const QImage one{QString(pictures::spectrum)};
     QSet<QRgb> oneColours;
     for (int c = 0; c < one.width(); ++c) {
         oneColours.insert(one.pixel(c, 0));
     }
     for (const int n : {2, 3}) {
-        const QPixmap strip = pictures::atScale(pictures::widmo, n);
+        const QPixmap strip = pictures::atScale(pictures::spectrum, n);
         QCOMPARE(strip.size(), one.size() * n);
         QCOMPARE(strip.devicePixelRatio(), qreal(n));
         const QImage s = strip.toImage();
@@ -66,7 +66,7 @@ void TestPictures::picturesAtScale() {
         }
         QVERIFY2(colours.size() > oneColours.size(), qPrintable(QString::number(n)));
 
-        const QPixmap dialogStrip = pictures::atScale(pictures::pasek, n);
+        const QPixmap dialogStrip = pictures::atScale(pictures::strip, n);
         QCOMPARE(dialogStrip.size(), QSize(54, 285) * n);
         QCOMPARE(dialogStrip.devicePixelRatio(), qreal(n));
         QCOMPARE(pictures::windowIcon(n).availableSizes(),

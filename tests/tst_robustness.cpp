@@ -1,10 +1,10 @@
 // The main window under abuse: a seeded monkey that drives it with random events and checks its
 // state after every one, a day of emission with motion paused, and the outside world failing.
 
-#include "linkcatcher.hpp"
-#include "monkey.hpp"
-#include "testmain.hpp"
-#include "tform1.hpp"
+#include "app/mainwindow.hpp"
+#include "tests/linkcatcher.hpp"
+#include "tests/monkey.hpp"
+#include "tests/testmain.hpp"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -83,7 +83,7 @@ void TestRobustness::monkey() {
     QVERIFY(c.dialogs > 0);
 }
 
-// With a fault planted in the expectations ("Kontynuacja" would leave emission off), the monkey
+// With a fault planted in the wiring ("Kontynuacja" leaves emission off), the monkey
 // fails and boils the run down to the two events that show it: light on, then "Kontynuacja".
 void TestRobustness::monkeyReportsShortestFailingList() {
     const std::uint64_t seed = 5;
@@ -92,7 +92,7 @@ void TestRobustness::monkeyReportsShortestFailingList() {
     QCOMPARE(run.failure->invariant, QStringLiteral("timers"));
     const Reproduction r = minimise(seed, true, run, std::chrono::seconds(60));
     QVERIFY2(r.events.size() == 2, qPrintable(r.report));
-    QVERIFY2(r.events[1].kind == Kind::Kontynuacja, qPrintable(r.report));
+    QVERIFY2(r.events[1].kind == Kind::Resume, qPrintable(r.report));
     QVERIFY2(r.report.contains(QStringLiteral("Kontynuacja")), qPrintable(r.report));
     QVERIFY(replay(seed, true, r.events).has_value());
     QVERIFY(!replay(seed, true, {r.events[1]}).has_value());
@@ -139,12 +139,12 @@ void TestRobustness::dayLongPause() {
 
     // How long the day takes is bench_longrun's to measure.
     for (int i = 0; i < ticksPerDay; ++i) {
-        w.form.Timer2Timer();
+        w.form.emitElectron();
     }
-    QCOMPARE(w.czastki().size(), std::size_t{ticksPerDay});
-    QCOMPARE(w.form.symulacja().frozenCount(), std::size_t{0});
-    QVERIFY(std::all_of(w.czastki().begin(), w.czastki().end(),
-                        [](const czastka& c) { return c.x == 0.0 && c.t == 0.0; }));
+    QCOMPARE(w.electrons().size(), std::size_t{ticksPerDay});
+    QCOMPARE(w.form.photoelectrons().frozenCount(), std::size_t{0});
+    QVERIFY(std::all_of(w.electrons().begin(), w.electrons().end(),
+                        [](const Electron& c) { return c.x == 0.0 && c.t == 0.0; }));
 
     w.trigger("Kontynuacja1");
     QVERIFY(w.motionTimer()->isActive());
@@ -163,30 +163,30 @@ void TestRobustness::dayLongPause() {
     while (backlog > 0 && nowMs <= deadlineMs) {
         if (nextMotion <= nextEmission) {
             nowMs = nextMotion;
-            w.form.Timer1Timer();
+            w.form.advanceElectrons();
             nextMotion += 40;
             continue;
         }
         nowMs = nextEmission;
-        const auto list = w.czastki();
+        const auto list = w.electrons();
         const auto front = list.first(backlog);
         const auto leaving =
             static_cast<std::size_t>(std::count_if(front.begin(), front.end(), frozen));
         const auto swept =
             static_cast<std::size_t>(std::count_if(list.begin(), list.end(), frozen));
         const std::size_t size = list.size();
-        w.form.Timer2Timer();
-        QCOMPARE(w.czastki().size(), size - swept + 1);
-        QCOMPARE(w.form.symulacja().frozenCount(), std::size_t{0});
+        w.form.emitElectron();
+        QCOMPARE(w.electrons().size(), size - swept + 1);
+        QCOMPARE(w.form.photoelectrons().frozenCount(), std::size_t{0});
         backlog -= leaving;
         nextEmission = nowMs + w.emissionTimer()->interval();
     }
     qInfo("backlog swept %d ms after the resume (bound %d ms)", nowMs, deadlineMs);
     QCOMPARE(backlog, std::size_t{0});
-    const std::size_t size = w.czastki().size();
+    const std::size_t size = w.electrons().size();
     QVERIFY2(size < 200, qPrintable(QString::number(size)));
     // The room of the day's list is given back with it.
-    const std::size_t room = w.form.symulacja().capacity();
+    const std::size_t room = w.form.photoelectrons().capacity();
     QVERIFY2(room <= std::max<std::size_t>(4096, 4 * size), qPrintable(QString::number(room)));
 }
 

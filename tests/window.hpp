@@ -3,9 +3,9 @@
 // What the tests of the main window share: the window itself with its start-up hint closed, and
 // a closer for the next modal dialog.
 
-#include "panelview.hpp"
-#include "simulation.hpp"
-#include "tform1.hpp"
+#include "app/mainwindow.hpp"
+#include "app/panelview.hpp"
+#include "model/electrons.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +79,7 @@ public:
     int pI() const { return slider(intensity)->value(); }
     int pU() const { return slider(voltage)->value(); }
     int lambda() const { return slider(wavelength)->value(); }
-    std::span<const czastka> czastki() const { return form.symulacja().czastki(); }
+    std::span<const Electron> electrons() const { return form.photoelectrons().electrons(); }
 
     // One tick of a timer as its own timer event delivers it, through its connection to the
     // window's handler; nothing when the timer is off.
@@ -139,7 +139,7 @@ public:
     static constexpr int voltage = 1;
     static constexpr int wavelength = 2;
 
-    Tform1 form;
+    MainWindow form;
 
 private:
     std::array<QSlider*, 3> sliders_{};

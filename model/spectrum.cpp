@@ -1,8 +1,8 @@
-#include "barwy.hpp"
+#include "model/spectrum.hpp"
 
 namespace lunawa {
 
-void TablicaBarw::barwy() {
+SpectrumColours::SpectrumColours() {
     // Index 0: everything below 380 nm is a dark grey.
     red_[0] = 64;
     green_[0] = 64;

@@ -19,12 +19,12 @@ struct Rgb {
     }
 };
 
-class TablicaBarw {
+class SpectrumColours {
 public:
     static constexpr int size = 400;
 
     // Fills the red, green and blue columns from piecewise-linear rules over the index.
-    void barwy();
+    SpectrumColours();
 
     // Index of a wavelength: 1 is 380 nm, 381 is 760 nm; all ultraviolet below 380 nm is 0.
     [[nodiscard]] static int index(int lambda) { return lambda >= 380 ? lambda - 379 : 0; }

@@ -1,0 +1,325 @@
+#include "app/mainwindow.hpp"
+
+#include "app/panelview.hpp"
+#include "app/quantityslider.hpp"
+#include "dialogs/aboutdialog.hpp"
+#include "dialogs/descriptiondialog.hpp"
+#include "panels/numbers.hpp"
+#include "panels/panels.hpp"
+#include "resources/pictures.hpp"
+#include "style/fonts.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+using namespace lunawa;
+
+namespace {
+
+constexpr QSize clientSize{660, 565};
+
+// Labels size themselves to their captions, from their top-left corner.
+void setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  const QFont* font = nullptr) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    if (font != nullptr) {
+        label->setFont(*font);
+    }
+    setCaption(label, text);
+    return label;
+}
+
+QSlider* makeSlider(QWidget* parent, const char* name, const QString& accessibleName,
+                    const SliderRange& range, int tickInterval, const QRect& place,
+                    const QuantitySlider::Quantity& quantity) {
+    auto* slider = new QuantitySlider(quantity, parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    slider->setAccessibleName(accessibleName);
+    slider->setRange(range.min, range.max);
+    slider->setValue(range.start);
+    slider->setSingleStep(1);
+    slider->setPageStep(2);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(tickInterval);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setGeometry(place);
+    return slider;
+}
+
+QTimer* makeTimer(QObject* parent, const char* name, int intervalMs) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+// Switching on a timer that already runs leaves its countdown alone.
+void enable(QTimer* timer, bool on) {
+    if (!on) {
+        timer->stop();
+    } else if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+QColor highlight() {
+    return QGuiApplication::palette().color(QPalette::Highlight);
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Lunawa"));
+    setWindowIcon(pictures::windowIcon(pictures::scaleFor(devicePixelRatioF())));
+    setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+
+    buildMenu();
+    buildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Shown at once, centred on the desktop, with all three panels drawn for the settings at
+    // start; nothing moves until the light is switched on.
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    drawScene();
+    drawCharacteristic();
+    drawEnergy();
+
+    hint_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Informacja"),
+                            QStringLiteral("Włącz oświetlenie ustawiając \n"
+                                           "odpowiednie natężenie światła !!!"),
+                            QMessageBox::Ok, this);
+    hint_->setObjectName(QStringLiteral("hint"));
+    hint_->setAttribute(Qt::WA_DeleteOnClose);
+    hint_->setWindowModality(Qt::ApplicationModal);
+    hint_->show();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto addCommand = [this](QWidget* owner, const char* name, const QString& text,
+                             void (MainWindow::*handler)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        owner->addAction(action);
+    };
+    // Each command has its Alt+letter (the underlined one), so the keyboard reaches them all.
+    addCommand(bar, "Pauza1", QStringLiteral("&Pauza"), &MainWindow::pause);
+    addCommand(bar, "Kontynuacja1", QStringLiteral("&Kontynuacja"), &MainWindow::resume);
+    addCommand(bar, "Koniec1", QStringLiteral("Ko&niec"), &MainWindow::quit);
+    QMenu* help = bar->addMenu(QStringLiteral("Po&moc"));
+    help->setObjectName(QStringLiteral("Pomoc1"));
+    help->menuAction()->setObjectName(QStringLiteral("Pomoc1Action"));
+    addCommand(help, "Opisprogramu1", QStringLiteral("&Opis programu"),
+               &MainWindow::showDescription);
+    addCommand(help, "Oprogramie1", QStringLiteral("O p&rogramie"), &MainWindow::showAbout);
+}
+
+void MainWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    client->setAutoFillBackground(true);
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    client->setPalette(face);
+    setCentralWidget(client);
+
+    auto panel = [client](const char* name, const QSize& size, const QPoint& at,
+                          const QString& accessibleName, const QString& description) {
+        auto* view = new PanelView(size, client);
+        view->setObjectName(QString::fromLatin1(name));
+        view->move(at);
+        view->setAccessibleName(accessibleName);
+        view->setAccessibleDescription(description);
+        return view;
+    };
+    scene_ = panel("rys1", sceneSize, {8, 8}, QStringLiteral("Fotokomórka"),
+                   QStringLiteral("Lampa oświetla katodę K, elektrony lecą do anody A; obwód "
+                                  "z potencjometrem, woltomierzem i miliamperomierzem."));
+    characteristic_ = panel("rys2", characteristicSize, {314, 8},
+                            QStringLiteral("Charakterystyka prądowo-napięciowa"),
+                            QStringLiteral("Fotoprąd I w funkcji napięcia U; czerwony punkt to "
+                                           "bieżące napięcie."));
+    energy_ =
+        panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"),
+              QStringLiteral("Maksymalna energia kinetyczna fotoelektronów w funkcji "
+                             "częstotliwości światła; czerwony punkt to bieżąca częstotliwość."));
+    connect(scene_, &PanelView::redrawNeeded, this, &MainWindow::drawScene);
+    connect(scene_, &PanelView::redrawNeeded, this, [this] { // the pictures follow the panels
+        spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
+        setWindowIcon(pictures::windowIcon(scene_->scale()));
+    });
+    connect(characteristic_, &PanelView::redrawNeeded, this, &MainWindow::drawCharacteristic);
+    connect(energy_, &PanelView::redrawNeeded, this, &MainWindow::drawEnergy);
+
+    spectrumStrip_ = new QLabel(client);
+    spectrumStrip_->setObjectName(QStringLiteral("widmo1"));
+    spectrumStrip_->setGeometry(77, 408, 136, 17);
+    spectrumStrip_->setScaledContents(true);
+    spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
+
+    intensitySlider_ = makeSlider(client, "suwaknatezenie", QStringLiteral("Natężenie światła"),
+                                  intensityRange, 1, {8, 340, 153, 28},
+                                  {[](int pI) { return double(intensityPercent(pI)); }, 0, "%"});
+    voltageSlider_ =
+        makeSlider(client, "suwaknapiecie", QStringLiteral("Napięcie"), voltageRange, 5,
+                   {155, 508, 153, 28}, {[](int pU) { return voltage(pU); }, 2, "V"});
+    wavelengthSlider_ =
+        makeSlider(client, "suwaklambda", QStringLiteral("Długość fali"), wavelengthRange, 46,
+                   {69, 424, 153, 28}, {[](int l) { return double(l); }, 0, "nm"});
+    setTabOrder(intensitySlider_, voltageSlider_);
+    setTabOrder(voltageSlider_, wavelengthSlider_);
+
+    const QFont lambdaFont = pixelFont(QStringLiteral("Tahoma"), 12);
+    const QFont nuFont = pixelFont(QStringLiteral("Times New Roman"), 16);
+    makeLabel(client, "StaticText2", QStringLiteral("min"), {18, 322, 20, 17});
+    makeLabel(client, "StaticText8", QStringLiteral("max"), {134, 322, 24, 17});
+    makeLabel(client, "StaticText3", QStringLiteral("Natężenie światła ="), {18, 370, 100, 17});
+    intensityValue_ = makeLabel(client, "StaticText1", QStringLiteral("0 %"), {118, 370, 24, 17});
+    makeLabel(client, "StaticText7", QStringLiteral("λ"), {58, 458, 10, 18}, &lambdaFont);
+    wavelengthValue_ =
+        makeLabel(client, "StaticText6", QStringLiteral("= 450 nm"), {68, 458, 50, 17});
+    makeLabel(client, "StaticText12", QStringLiteral("ν"), {134, 455, 11, 23}, &nuFont);
+    frequencyValue_ =
+        makeLabel(client, "StaticText13", QStringLiteral("= 6.67 10^14 Hz"), {144, 458, 87, 17});
+    makeLabel(client, "StaticText9", QStringLiteral("-2 V"), {162, 490, 23, 17});
+    makeLabel(client, "StaticText11", QStringLiteral("0"), {228, 490, 10, 17});
+    makeLabel(client, "StaticText10", QStringLiteral("2 V"), {284, 490, 19, 17});
+    makeLabel(client, "StaticText4", QStringLiteral("Napięcie ="), {177, 538, 55, 17});
+    voltageValue_ = makeLabel(client, "StaticText5", QStringLiteral("0.00 V"), {230, 538, 35, 17});
+    // A value label is read as the value it shows; what the value is goes in its description.
+    intensityValue_->setAccessibleDescription(QStringLiteral("Natężenie światła"));
+    wavelengthValue_->setAccessibleDescription(QStringLiteral("Długość fali"));
+    frequencyValue_->setAccessibleDescription(QStringLiteral("Częstotliwość"));
+    voltageValue_->setAccessibleDescription(QStringLiteral("Napięcie"));
+
+    connect(intensitySlider_, &QSlider::valueChanged, this,
+            [this] { settingChanged(Setting::intensity); });
+    connect(voltageSlider_, &QSlider::valueChanged, this,
+            [this] { settingChanged(Setting::voltage); });
+    connect(wavelengthSlider_, &QSlider::valueChanged, this,
+            [this] { settingChanged(Setting::wavelength); });
+
+    motionTimer_ = makeTimer(this, "Timer1", motionIntervalMs);
+    connect(motionTimer_, &QTimer::timeout, this, &MainWindow::advanceElectrons);
+    emissionTimer_ = makeTimer(this, "Timer2", firstEmissionIntervalMs);
+    connect(emissionTimer_, &QTimer::timeout, this, &MainWindow::emitElectron);
+}
+
+void MainWindow::settingChanged(Setting setting) {
+    switch (setting) {
+    case Setting::intensity:
+        experiment_.setIntensityStep(intensitySlider_->value());
+        setCaption(intensityValue_, QStringLiteral("%1 %").arg(experiment_.intensityPercent()));
+        break;
+    case Setting::voltage:
+        experiment_.setVoltageStep(voltageSlider_->value());
+        setCaption(voltageValue_, fixedNumber(experiment_.voltage(), 2) + QStringLiteral(" V"));
+        break;
+    case Setting::wavelength:
+        experiment_.setWavelength(wavelengthSlider_->value());
+        setCaption(wavelengthValue_, QStringLiteral("= %1 nm").arg(experiment_.wavelength()));
+        setCaption(frequencyValue_,
+                   QStringLiteral("= %1 10^14 Hz").arg(fixedNumber(experiment_.frequency(), 2)));
+        break;
+    }
+    followTimers();
+    // Every setting shows in the scene (the lamp's colour and opacity, the polarity and the
+    // tap) and in the characteristic; the energy plot shows only the light's frequency.
+    drawScene();
+    drawCharacteristic();
+    if (setting == Setting::wavelength) {
+        drawEnergy();
+    }
+}
+
+void MainWindow::followTimers() {
+    enable(motionTimer_, experiment_.motionRuns());
+    enable(emissionTimer_, experiment_.emissionRuns());
+}
+
+SceneInput MainWindow::sceneInput() const {
+    return {electrons_.electrons(), experiment_.intensityStep(), experiment_.voltageStep(),
+            experiment_.wavelength(), &colours_};
+}
+
+void MainWindow::drawScene() {
+    lunawa::drawScene(scene_->image(), sceneInput());
+    scene_->update();
+}
+
+void MainWindow::drawCharacteristic() {
+    lunawa::drawCharacteristic(characteristic_->image(), experiment_.intensityStep(),
+                               experiment_.wavelength(), experiment_.voltage(), highlight());
+    characteristic_->update();
+}
+
+void MainWindow::drawEnergy() {
+    lunawa::drawEnergy(energy_->image(), experiment_.wavelength(), highlight(), QLocale());
+    energy_->update();
+}
+
+void MainWindow::advanceElectrons() {
+    electrons_.advance(experiment_.voltageStep());
+    // From one tick to the next only the electrons and the lamp change; the circuit stays drawn
+    // until a setting redraws the whole scene, and only the changed part goes to the screen.
+    lunawa::drawSceneMotion(scene_->image(), sceneInput());
+    scene_->update(sceneMotionArea);
+}
+
+void MainWindow::emitElectron() {
+    emissionTimer_->setInterval(
+        electrons_.eject(experiment_.wavelength(), experiment_.intensityStep(), *random_));
+}
+
+void MainWindow::pause() {
+    experiment_.pause();
+    followTimers();
+}
+
+void MainWindow::resume() {
+    experiment_.resume();
+    followTimers();
+}
+
+void MainWindow::quit() {
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showDescription() {
+    DescriptionDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::showAbout() {
+    AboutDialog dialog(this);
+    dialog.exec();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/electrons.hpp"
+#include "model/experiment.hpp"
+#include "model/spectrum.hpp"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <memory>
+
+class PanelView;
+class QLabel;
+class QSlider;
+class QTimer;
+namespace lunawa {
+struct SceneInput;
+} // namespace lunawa
+
+// The main window: the three panels, the sliders with their labels, the two timers that drive
+// the electrons, and the menu. Each widget keeps the objectName of its place in the window
+// (`rys1`, `suwaklambda`, `Timer2`, ...), which tests and accessibility tools read.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window, shows it and runs the start-up sequence, which ends with a modal hint
+    // to switch the light on. The hint does not block: it is open when the constructor returns.
+    explicit MainWindow(std::unique_ptr<lunawa::RandomSource> random = {},
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] const lunawa::Experiment& experiment() const { return experiment_; }
+    [[nodiscard]] const lunawa::Photoelectrons& photoelectrons() const { return electrons_; }
+    // The start-up hint while it is open, else null.
+    [[nodiscard]] QMessageBox* hint() const { return hint_; }
+
+public slots:
+    // Motion timer, every 40 ms: moves the electrons and redraws the lamp with them.
+    void advanceElectrons();
+    // Emission timer: sweeps the electrons that left, adds one, sets the next interval.
+    void emitElectron();
+    void pause();           // "Pauza"
+    void resume();          // "Kontynuacja"
+    void quit();            // "Koniec"
+    void showDescription(); // "Opis programu", modal
+    void showAbout();       // "O programie", modal
+
+private:
+    enum class Setting { intensity, voltage, wavelength };
+
+    void buildMenu();
+    void buildControls();
+    // Every change of a setting: the experiment, then the value labels, the timers and every
+    // panel that shows the setting.
+    void settingChanged(Setting setting);
+    void followTimers();
+    [[nodiscard]] lunawa::SceneInput sceneInput() const;
+    void drawScene();
+    void drawCharacteristic();
+    void drawEnergy();
+
+    lunawa::Experiment experiment_;
+    lunawa::Photoelectrons electrons_;
+    const lunawa::SpectrumColours colours_;
+    std::unique_ptr<lunawa::RandomSource> random_;
+
+    PanelView* scene_ = nullptr;
+    PanelView* characteristic_ = nullptr;
+    PanelView* energy_ = nullptr;
+    QLabel* spectrumStrip_ = nullptr;
+    QSlider* intensitySlider_ = nullptr;
+    QSlider* voltageSlider_ = nullptr;
+    QSlider* wavelengthSlider_ = nullptr;
+    QLabel* intensityValue_ = nullptr;
+    QLabel* voltageValue_ = nullptr;
+    QLabel* wavelengthValue_ = nullptr;
+    QLabel* frequencyValue_ = nullptr;
+    QTimer* motionTimer_ = nullptr;
+    QTimer* emissionTimer_ = nullptr;
+    QPointer<QMessageBox> hint_; // deletes itself when closed
+};
