@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Cross-builds the part of Qt that Lunawa needs for 64-bit Windows, once, into a cache outside
 # the clone; every later build on the machine reuses it. Prints the Qt prefix on stdout.
-#   scripts/qt-mingw.sh           build if missing, then print the prefix
-#   scripts/qt-mingw.sh --prefix  only print where the prefix is (or would be)
+#   scripts/qt-mingw.sh                build (or unpack) if missing, then print the prefix
+#   scripts/qt-mingw.sh --prefix       only print where the prefix is (or would be)
+#   scripts/qt-mingw.sh --archive DIR  pack the cached Qt of the present key into DIR as
+#                                      KEY.tar.xz with KEY.tar.xz.sha256 beside it
 # The source is Debian's qt6-base of the same version as the host's Qt tools (moc, rcc, uic),
 # which the cross build runs. The cache key holds that version and a hash of the options, the
 # toolchain file and the compiler's version. The build goes to a temporary folder and is moved
 # into place only when installed, so an interrupted build never leaves half a Qt behind.
+# When LUNAWA_QT_ARCHIVES names a folder that holds KEY.tar.xz (as --archive writes it) and its
+# checksum matches, the script unpacks that instead of building, the same way: into a temporary
+# folder, moved into place whole. Any other case builds and says why on stderr.
 # LUNAWA_CACHE overrides the cache folder; QT_MINGW_JOBS the parallel jobs (default 2).
+# The last line on stderr says whether Qt was found in the cache, unpacked or built.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,11 +73,41 @@ hash=$({ printf '%s\n' "${options[@]}"; cat "$toolchain_src"; echo "$compiler"; 
 key=qt-mingw-${version//[^A-Za-z0-9.]/_}-$hash
 prefix=$cache/$key
 
-if [ "${1:-}" = --prefix ]; then
+toolchain=$prefix/mingw-w64-x86_64.cmake
+archive_name=$key.tar.xz
+
+case ${1:-} in
+--prefix)
     echo "$prefix"
     exit 0
-fi
+    ;;
+--archive)
+    # The same layout as the cache: the folder named by the key, packed from inside the cache
+    # folder. Written under a temporary name and renamed, so a half-written archive never has
+    # the name that would be unpacked.
+    [ -n "${2:-}" ] || { echo "usage: scripts/qt-mingw.sh --archive DIR" >&2; exit 2; }
+    [ -x "$prefix/bin/qt-cmake" ] || {
+        echo "qt-mingw: no Qt for Windows in $prefix to archive (scripts/qt-mingw.sh builds it)" >&2
+        exit 1
+    }
+    mkdir -p "$2"
+    out=$(cd "$2" && pwd)
+    tmp=$(mktemp "$out/.$archive_name.XXXXXX")
+    trap 'rm -f "$tmp"' EXIT
+    XZ_OPT=${XZ_OPT:--T0} tar -C "$cache" --sort=name --owner=0 --group=0 --numeric-owner \
+        -cJf "$tmp" "$key"
+    chmod 644 "$tmp"
+    sum=$(sha256sum "$tmp" | cut -d' ' -f1)
+    mv "$tmp" "$out/$archive_name"
+    printf '%s  %s\n' "$sum" "$archive_name" >"$out/$archive_name.sha256"
+    echo "qt-mingw: wrote $out/$archive_name ($(du -h "$out/$archive_name" | cut -f1))" \
+         "and $archive_name.sha256" >&2
+    echo "$out/$archive_name"
+    exit 0
+    ;;
+esac
 if [ -x "$prefix/bin/qt-cmake" ]; then
+    echo "qt-mingw: Qt for Windows found in the cache: $prefix" >&2
     echo "$prefix"
     exit 0
 fi
@@ -85,6 +121,7 @@ mkdir -p "$cache"
 exec 9>"$cache/$key.lock"
 flock 9
 if [ -x "$prefix/bin/qt-cmake" ]; then
+    echo "qt-mingw: Qt for Windows found in the cache: $prefix" >&2
     echo "$prefix"
     exit 0
 fi
@@ -95,12 +132,93 @@ rm -rf "$cache/$key".build.*
 work=$(mktemp -d "$cache/$key.build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 start=$SECONDS
+
+# Rewrites the prefix recorded in the text files of the Qt in folder $1 from $2 to $3. Binary
+# files keep theirs: the DLLs name only their source files, for messages. target_qt.conf (the
+# qmake of the cross build) holds the host prefix relative to bin/, so its depth changes too.
+relocate() {
+    local stage=$1 old=$2 new=$3 files conf host line
+    mapfile -d '' files < <(grep -rlIFZ -e "$old" "$stage")
+    if [ ${#files[@]} -gt 0 ]; then
+        OLD=$old NEW=$new perl -pi -e 's/\Q$ENV{OLD}\E/$ENV{NEW}/g' "${files[@]}" || return 1
+    fi
+    conf=$stage/bin/target_qt.conf
+    host=$(sed -n 's/^HostPrefix=//p' "$conf" 2>/dev/null | head -n1)
+    if [ -n "$host" ]; then
+        case $host in /*) ;; *) host=$(realpath -ms "$old/bin/$host") ;; esac
+        while IFS= read -r line; do
+            case $line in
+            HostPrefix=*) echo "HostPrefix=$(realpath -ms --relative-to="$new/bin" "$host")" ;;
+            HostData=*) echo "HostData=$(realpath -ms --relative-to="$host" "$new")" ;;
+            *) printf '%s\n' "$line" ;;
+            esac
+        done <"$conf" >"$conf.new" && mv "$conf.new" "$conf" || return 1
+    fi
+    echo "qt-mingw: rewrote the prefix $old as $new in ${#files[@]} files" >&2
+}
+
+# Unpacks LUNAWA_QT_ARCHIVES/KEY.tar.xz into $work/unpack and moves it into place; or says why
+# not and fails, leaving nothing but $work. The archive is copied first, so what is checked is
+# what is unpacked.
+unpack() {
+    local dir=${LUNAWA_QT_ARCHIVES:-} copy=$work/$archive_name sum name actual others old
+    why() { echo "qt-mingw: no prebuilt Qt unpacked: $*; building it" >&2; return 1; }
+    [ -n "$dir" ] || why "LUNAWA_QT_ARCHIVES names no folder of archives" || return 1
+    [ -d "$dir" ] || why "LUNAWA_QT_ARCHIVES=$dir is not a folder" || return 1
+    if [ ! -f "$dir/$archive_name" ]; then
+        others=$(cd "$dir" && ls -- qt-mingw-*.tar.xz 2>/dev/null | tr '\n' ' ')
+        why "$dir has no $archive_name${others:+ (only another key: ${others% })}" || return 1
+    fi
+    [ -f "$dir/$archive_name.sha256" ] || why "$dir has no $archive_name.sha256" || return 1
+    read -r sum name <"$dir/$archive_name.sha256" || true
+    [ "${name#\*}" = "$archive_name" ] ||
+        why "$archive_name.sha256 names ${name:-no file}, not $archive_name" || return 1
+    cp "$dir/$archive_name" "$copy" || why "$dir/$archive_name could not be copied" || return 1
+    actual=$(sha256sum "$copy" | cut -d' ' -f1)
+    [ "$actual" = "$sum" ] ||
+        why "the checksum of $dir/$archive_name ($actual) does not match its .sha256 ($sum)" ||
+        return 1
+    # Only the key's folder, nothing above or beside it.
+    tar -tJf "$copy" >"$work/list" 2>"$work/tar.err" ||
+        why "$dir/$archive_name is broken ($(head -n1 "$work/tar.err"))" || return 1
+    if awk -v k="$key" '($0 != k && index($0, k "/") != 1) || /(^|\/)\.\.(\/|$)/ { bad = 1 }
+                        END { exit !bad }' "$work/list"; then
+        why "$dir/$archive_name holds more than the folder $key" || return 1
+    fi
+    mkdir "$work/unpack" && tar -xJf "$copy" -C "$work/unpack" --no-same-owner 2>"$work/tar.err" ||
+        why "$dir/$archive_name is broken ($(head -n1 "$work/tar.err"))" || return 1
+    [ -x "$work/unpack/$key/bin/qt-cmake" ] ||
+        why "$dir/$archive_name holds no $key/bin/qt-cmake" || return 1
+    # The prefix it was built for, from the path of the toolchain file that its CMake files
+    # chain-load (the build recorded it there); it must be a folder named by the key.
+    old=$(sed -n 's/^set(__qt_initially_configured_toolchain_file "\(.*\)")$/\1/p' \
+              "$work/unpack/$key/lib/cmake/Qt6/qt.toolchain.cmake" 2>/dev/null | head -n1)
+    old=${old%/"${toolchain##*/}"}
+    case $old in
+    /*/"$key") ;;
+    *) why "$dir/$archive_name records no prefix of $key in lib/cmake/Qt6/qt.toolchain.cmake" ||
+           return 1 ;;
+    esac
+    if [ "$old" != "$prefix" ]; then
+        relocate "$work/unpack/$key" "$old" "$prefix" ||
+            why "the prefix in $dir/$archive_name could not be rewritten" || return 1
+    fi
+    mv "$work/unpack/$key" "$prefix" || why "$prefix could not be made" || return 1
+    echo "qt-mingw: Qt for Windows unpacked from $dir/$archive_name in $((SECONDS - start)) s:" \
+         "$prefix" >&2
+}
+if unpack; then
+    echo "$prefix"
+    exit 0
+fi
+# Nothing of a refused archive stays for the build.
+rm -rf "${work:?}"/*
+
 echo "qt-mingw: building Qt $version for Windows in $work (half an hour or more on 2 cores)" >&2
 
 # Qt records the toolchain file by its absolute path and chain-loads it when a program is
 # configured, so the file lives with the prefix, not in this clone.
 mkdir -p "$work/stage$prefix"
-toolchain=$prefix/mingw-w64-x86_64.cmake
 cp "$toolchain_src" "$work/stage$toolchain"
 cp "$toolchain_src" "$work/toolchain.cmake"
 
@@ -121,5 +239,6 @@ DESTDIR=$work/stage cmake --install "$work/build" >&2
 grep -rl --include='*.cmake' "$work/toolchain.cmake" "$work/stage$prefix" 2>/dev/null \
     | xargs -r sed -i "s|$work/toolchain.cmake|$toolchain|g"
 mv "$work/stage$prefix" "$prefix"
-echo "qt-mingw: done in $((SECONDS - start)) s, $(du -sh "$prefix" | cut -f1) installed" >&2
+echo "qt-mingw: Qt for Windows built in $((SECONDS - start)) s, $(du -sh "$prefix" | cut -f1)" \
+     "installed: $prefix" >&2
 echo "$prefix"

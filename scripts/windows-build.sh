@@ -17,8 +17,9 @@ genpictures=$PWD/$host/resources/genpictures
 [ -x "$genpictures" ] || { echo "windows: no native genpictures in $host" >&2; exit 1; }
 
 start=$SECONDS
+# It says in one line on stderr whether Qt was found in the cache, unpacked from an archive of
+# LUNAWA_QT_ARCHIVES or built, where, and in how long.
 qt=$(scripts/qt-mingw.sh)
-echo "windows: Qt for Windows in $qt ($((SECONDS - start)) s)"
 
 # The tests run under Wine through the wrapper, so ctest in BUILD runs them like native ones.
 if [ ! -f "$build/build.ninja" ]; then
