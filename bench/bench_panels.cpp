@@ -112,7 +112,8 @@ void BM_MotionTick(benchmark::State& state) {
     drawScene(panel, in);
     state.counters["scale"] = scale;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(drawSceneMotion(panel, in));
+        drawSceneMotion(panel, in);
+        benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -121,7 +122,8 @@ BENCHMARK(BM_MotionTick)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMic
 void BM_Characteristic(benchmark::State& state) {
     QImage panel(characteristicSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(drawCharacteristic(panel, 5, 450, 0.0, highlight));
+        drawCharacteristic(panel, 5, 450, 0.0, highlight);
+        benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }
 }
