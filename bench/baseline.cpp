@@ -1,8 +1,9 @@
 // The floor of the end-to-end benchmark: the least a Qt Widgets program like ours can cost. One
 // window as large as the main window, with the same menu bar and its four captions (any window
 // with a menu pays for one), holding a single 300 x 310 picture that a 40 ms timer redraws, as
-// the motion timer redraws the scene. Nothing else: no sliders, no labels, no fonts of our own,
-// no simulation, no hint at start-up.
+// the motion timer redraws the scene, and the same information box over it at start-up (a Qt
+// program that shows one pays for its themed icon either way). Nothing else: no sliders, no
+// labels, no fonts of our own, no simulation.
 //
 // With --label it also shows one line of text in the default font: the least a program that
 // shows any text costs, for telling what text itself adds from what our window adds.
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -92,6 +94,13 @@ int main(int argc, char* argv[]) {
     timer.setInterval(frameMs);
     QObject::connect(&timer, &QTimer::timeout, &picture, &Picture::redraw);
     window.show();
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Informacja"),
+                                QStringLiteral("Włącz oświetlenie ustawiając \n"
+                                               "odpowiednie natężenie światła !!!"),
+                                QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
     timer.start();
     return QApplication::exec();
 }

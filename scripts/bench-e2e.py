@@ -5,9 +5,10 @@ Runs the real program and the baseline (a bare window with one picture redrawn e
 alternately on a private Xvfb server, five times each, and prints for both the medians and the
 ratios program/baseline of:
 
-  start-up  from just before exec until the X server first draws into the main window: the
-            first DAMAGE event on the window titled "Lunawa" (resp. "baseline"), i.e. the first
-            time the program put its painted window on the screen;
+  start-up  from just before exec until the X server has drawn into both the main window and
+            the information box over it: the later of the first DAMAGE events on the window
+            titled "Lunawa" (resp. "baseline") and on the box that names it as its owner, i.e.
+            until the program has put both on the screen;
   CPU       user + system time of all the program's threads over 20 s of animation with the
             light at 100 %, lambda = 450 nm and U = 0 (the program's start values but the light):
             the start-up hint is dismissed with Enter, the main window is given the focus, and
@@ -25,7 +26,7 @@ program's panels and the floor's picture are then drawn at the next whole densit
 the goals are for CPU and memory only (start-up is shown for the reader).
 
 Both programs are driven in exactly the same way (the same keys, the same waits); the baseline
-shows no hint and ignores the keys. One untimed run of each warms the file cache first.
+shows the same start-up hint and ignores the other keys. One untimed run of each warms the file cache first.
 
 Usage: scripts/bench-e2e.py BUILD_DIR [--runs N] [--seconds S] [--text-floor] [--scale F]
 Needs Debian's xvfb and python3-xlib (scripts/install-deps.sh installs them).
@@ -192,6 +193,17 @@ class Screen:
                 return window, when
         return None
 
+    def first_paint_with_box(self, title):
+        """(main window id, time) once both the window with this title and a box transient for
+        it have been drawn into: the time is the later of their first drawings."""
+        main = self.first_paint(title)
+        if main is None:
+            return None
+        for window, when in self.first_drawn.items():
+            if window != main[0] and self.transient_for(window) == main[0]:
+                return main[0], max(main[1], when)
+        return None
+
     def key(self, keysym_name):
         code = self.d.keysym_to_keycode(XK.string_to_keysym(keysym_name))
         self.d.xtest_fake_input(X.KeyPress, code)
@@ -255,8 +267,8 @@ def run_once(screen, program, env, seconds, server_pid, log):
     started = time.monotonic()
     child = subprocess.Popen([program.path, *program.args], env=env, stdout=log, stderr=log)
     try:
-        main, painted = screen.wait_until(lambda: screen.first_paint(program.title), 30,
-                                          f"{program.name} to paint its window")
+        main, painted = screen.wait_until(lambda: screen.first_paint_with_box(program.title),
+                                          30, f"{program.name} to paint its window and hint")
         startup_ms = (painted - started) * 1000
         startup_cpu_ms = cpu_ns(child.pid) / 1e6
         if seconds is None:
