@@ -234,6 +234,8 @@ private slots:
     void sceneBeam();
     void sceneElectronsBehindPlates_data();
     void sceneElectronsBehindPlates();
+    void sceneElectronsAtTheStripEnds_data();
+    void sceneElectronsAtTheStripEnds();
     void sceneElectronOutsideBeamAtEveryIntensity_data();
     void sceneElectronOutsideBeamAtEveryIntensity();
     void sceneMetersAndLabels_data();
@@ -254,8 +256,12 @@ private slots:
     // Kinetic energy against frequency.
     void energyDot_data();
     void energyDot();
+    void energyDotLeavesTheAxis_data();
+    void energyDotLeavesTheAxis();
     void energyLineIsFixed_data();
     void energyLineIsFixed();
+    void energyLineCorner_data();
+    void energyLineCorner();
     void energyTexts_data();
     void energyTexts();
 
@@ -858,6 +864,69 @@ void TestPanels::sceneElectronsBehindPlates() {
     }
 }
 
+// The last positions at each end of the strip where a dot still shows, worked out by hand: the dot
+// of an electron at x spans the strip's columns Round(x - 2) to Round(x - 2) + 3 (halves to the
+// even neighbour), its edge columns only in its middle two rows 14 and 15 (y = 15), and of those
+// the electrode lines leave columns 2 to 98, panel x 67 to 163. Read at their block centres, the
+// 2x pictures show the dot's left column in row 13 too. Without light every such pixel is blue.
+void TestPanels::sceneElectronsAtTheStripEnds_data() {
+    addScaleColumn();
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QList<QPoint>>("dot"); // what the electron adds to the panel
+    const QList<QPoint> none;
+    const QList<QPoint> leftColumn = {{163, 94}, {163, 95}};
+    const QList<QPoint> leftColumnAt2x = {{163, 93}, {163, 94}, {163, 95}};
+    const QList<QPoint> rightColumn = {{67, 94}, {67, 95}};
+    for (const int scale : scales) {
+        const auto row = [scale](const char* name, double x) -> QTestData& {
+            return scaledRow(scale, name) << x;
+        };
+        const auto ifAt2x = [scale](const QList<QPoint>& at2x, const QList<QPoint>& otherwise) {
+            return scale == 2 ? at2x : otherwise;
+        };
+        // The anode's side: columns 97 and 98 show, then 98 alone up to x = 100.5.
+        row("x = 99.4, two columns", 99.4)
+            << ifAt2x({{162, 93}, {162, 94}, {162, 95}, {163, 93}, {163, 94}, {163, 95}, {163, 96}},
+                      {{162, 94}, {162, 95}, {163, 93}, {163, 94}, {163, 95}, {163, 96}});
+        row("x = 99.5, 97.5 rounds to 98", 99.5) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100, at the anode", 100.0) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100.5, 98.5 rounds to 98", 100.5) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100.6, behind the anode", 100.6) << none;
+        row("x = 101.5, box ends at the strip's edge", 101.5) << none;
+        row("x = 102, past the strip", 102.0) << none;
+        row("x = 104, last live position", 104.0) << none;
+        row("x = 104.5, frozen", 104.5) << none;
+        // The cathode's side: the dot's right column reaches column 2 from x = 0.6 on.
+        row("x = 1.5, -0.5 rounds to 0", 1.5)
+            << QList<QPoint>{{67, 93}, {67, 94}, {67, 95}, {67, 96}, {68, 94}, {68, 95}};
+        row("x = 0.6, -1.4 rounds to -1", 0.6) << rightColumn;
+        row("x = 0.5, -1.5 rounds to -2", 0.5) << none;
+        row("x = -1.5, box ends at the strip's edge", -1.5) << none;
+    }
+}
+
+void TestPanels::sceneElectronsAtTheStripEnds() {
+    QFETCH(int, scale);
+    QFETCH(double, x);
+    QFETCH(QList<QPoint>, dot);
+    const QImage without = scene(scale, 0, 0, 450);
+    const QImage with = scene(scale, 0, 0, 450, {electronAt(x, 15.0)});
+    PixelSet changed;
+    for (int py = 0; py < with.height(); ++py) {
+        for (int px = 0; px < with.width(); ++px) {
+            if (with.pixel(px, py) != without.pixel(px, py)) {
+                changed.insert({px, py});
+                QCOMPARE(with.pixel(px, py), blue);
+            }
+        }
+    }
+    PixelSet want;
+    for (const QPoint& p : dot) {
+        want.insert({p.x(), p.y()});
+    }
+    QCOMPARE(changed, want);
+}
+
 // The lamp picture carries a copy of the strip, which its blend lays over the strip itself: an
 // electron outside the beam looks the same at every intensity, full blue.
 void TestPanels::sceneElectronOutsideBeamAtEveryIntensity_data() {
@@ -1153,6 +1222,32 @@ void TestPanels::energyDot() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
+// Where the dot leaves the f axis, worked out by hand: x = 42 + Round(42 (3000 / lambda - 3)) and
+// n = Round(120 (1239 / lambda - 2.14)) px above the axis at y = 225, or on it while n < 0.
+void TestPanels::energyDotLeavesTheAxis_data() {
+    addScaleColumn();
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<QPoint>("dot");
+    for (const int scale : scales) {
+        scaledRow(scale, "575 nm, 1.77 px up") << 575 << QPoint(135, 223);
+        scaledRow(scale, "576 nm, 1.33 px up") << 576 << QPoint(135, 224);
+        scaledRow(scale, "577 nm, 0.88 px up") << 577 << QPoint(134, 224);
+        scaledRow(scale, "578 nm, 0.43 px up") << 578 << QPoint(134, 225);
+        scaledRow(scale, "579 nm, 0.01 px down") << 579 << QPoint(134, 225);
+        scaledRow(scale, "580 nm, 0.46 px down") << 580 << QPoint(133, 225);
+        scaledRow(scale, "581 nm, 0.90 px down") << 581 << QPoint(133, 225);
+        scaledRow(scale, "600 nm, 9 px down") << 600 << QPoint(126, 225);
+    }
+}
+
+void TestPanels::energyDotLeavesTheAxis() {
+    QFETCH(int, scale);
+    QFETCH(int, lambda);
+    QFETCH(QPoint, dot);
+    const QString mismatch = redDotMismatch(energy(scale, lambda), dot);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
 // Axes and the theoretical line do not depend on the wavelength; only the dot moves.
 void TestPanels::energyLineIsFixed_data() {
     addScaleColumn();
@@ -1188,6 +1283,44 @@ void TestPanels::energyLineIsFixed() {
     QCOMPARE(at(uv, 42, 10), black); // the Kmax axis up to y = 9
     QCOMPARE(at(uv, 296, 225), black);
     QCOMPARE(at(uv, 297, 225), QColor(Qt::white));
+}
+
+// The 3-px line's ends on the f axis, worked out by hand: the pixels whose centres lie within 1.5
+// px of the flat part from (42, 225) to (134, 225) or of the slope from there to (276, 57), each
+// probe at least 0.35 px clear of that bound so that the 2x pictures' off-centre reading agrees.
+void TestPanels::energyLineCorner_data() {
+    addScaleColumn();
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("colour");
+    const QColor line = highlighted();
+    const QColor axis(Qt::black);
+    const QColor none(Qt::white);
+    for (const int scale : scales) {
+        const auto row = [scale](const char* name, QPoint probe, const QColor& colour) {
+            scaledRow(scale, name) << probe << colour;
+        };
+        row("round end left of the origin, 1 px", {41, 225}, line);
+        row("past the round end, 2 px", {40, 225}, none);
+        row("flat part's lower edge, 1 px", {100, 226}, line);
+        row("below the flat part, 2 px", {100, 227}, none);
+        row("corner, 1 px below", {134, 226}, line);
+        row("corner, 1 px above", {134, 224}, line);
+        row("corner, 2 px above: 1.0 px from the slope", {134, 223}, line);
+        row("left of the slope, 2.05 px off", {133, 223}, none);
+        row("left of the slope, 2.7 px off", {133, 222}, none);
+        row("right of the corner, 0.76 px off", {135, 225}, line);
+        row("on the slope, 0.23 px off", {136, 223}, line);
+        row("axis right of the corner, 2.29 px off", {137, 225}, axis);
+        row("right of the slope, 2.53 px off", {139, 223}, none);
+    }
+}
+
+void TestPanels::energyLineCorner() {
+    QFETCH(int, scale);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, colour);
+    // The dot at 350 nm lies far from the corner.
+    QCOMPARE(at(energy(scale, 350), probe.x(), probe.y()), colour);
 }
 
 // Every text of the panel as the text drawn alone in the surface's font; the energy values with
