@@ -124,91 +124,86 @@ int highlightAbove(const QImage& image, int y) {
     return n;
 }
 
+// The picture of one pixel for each n x n block of `drawn`, taken from the block's centre (for
+// even n the pixel right and below of it): a picture drawn at n x, read as the 1x probes read.
+QImage blockCentres(const QImage& drawn, int n) {
+    if (n == 1) {
+        return drawn;
+    }
+    QImage one(drawn.size() / n, QImage::Format_RGB32);
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            one.setPixel(x, y, drawn.pixel(n * x + n / 2, n * y + n / 2));
+        }
+    }
+    return one;
+}
+
+// Where the box of `text` with its top-left corner at `at` in `panel` (a picture drawn at n x and
+// read by its block centres) differs from the same text drawn alone on white in the surface's font
+// (its default one when `points` is 0) at the same scale: empty if nowhere.
+QString textMismatch(const QImage& panel, int n, QPoint at, const QString& text, int points = 0) {
+    Surface probe(1, 1);
+    if (points != 0) {
+        probe.setFontSize(points);
+    }
+    const QFontMetrics metrics(probe.font());
+    Surface alone(metrics.horizontalAdvance(text), metrics.height(), n);
+    if (points != 0) {
+        alone.setFontSize(points);
+    }
+    alone.textOut(0, 0, text);
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (panel.pixel(at + QPoint(x, y)) != alone.pixel(n * x + n / 2, n * y + n / 2)) {
+                return QStringLiteral("\"%1\" differs at (%2, %3)")
+                    .arg(text)
+                    .arg(at.x() + x)
+                    .arg(at.y() + y);
+            }
+        }
+    }
+    return {};
+}
+
+// The device pixels per logical pixel that the panel tests draw every case at: the scale is the
+// first column of their tables and ends each row's name.
+constexpr int scales[] = {1, 2, 3};
+
+void addScaleColumn() {
+    QTest::addColumn<int>("scale");
+}
+
+QTestData& scaledRow(int scale, const QByteArray& name) {
+    return QTest::addRow("%s @ %dx", name.constData(), scale) << scale;
+}
+
 } // namespace
 
 class TestPanels : public QObject {
     Q_OBJECT
 
-public:
 private:
-    // The pictures the panel tests probe. While scale_ is above 1 they are drawn at that scale and
-    // handed to the test as the centres of their n x n blocks, so that every probe of a 1x test
-    // checks the scaled picture; the members below stand in for the renderers to that end.
-    QImage scene(int pI, int pU, int lambda, const std::vector<Electron>& electrons = {}) const {
-        QImage panel = scaledPicture(sceneSize, scale_);
+    // The panels as the probes read them: drawn at `scale` and handed over as the centres of their
+    // blocks, so that every probe written for the 1x picture checks the scaled one too.
+    QImage scene(int scale, int pI, int pU, int lambda,
+                 const std::vector<Electron>& electrons = {}) const {
+        QImage panel = scaledPicture(sceneSize, scale);
         drawScene(panel, {electrons, pI, pU, lambda, &colours_});
-        return blockCentres(panel);
+        return blockCentres(panel, scale);
     }
-    void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage,
-                            const QColor& highlight) const {
-        QImage drawn = scaledPicture(characteristicSize, scale_);
-        lunawa::drawCharacteristic(drawn, pI, lambda, voltage, highlight);
-        panel = blockCentres(drawn);
+    static QImage characteristic(int scale, int pI, int lambda, double voltage) {
+        QImage drawn = scaledPicture(characteristicSize, scale);
+        drawCharacteristic(drawn, pI, lambda, voltage, highlighted());
+        return blockCentres(drawn, scale);
     }
-    void drawEnergy(QImage& panel, int lambda, const QColor& highlight,
-                    const QLocale& locale) const {
-        QImage drawn = scaledPicture(energySize, scale_);
-        lunawa::drawEnergy(drawn, lambda, highlight, locale);
-        panel = blockCentres(drawn);
-    }
-    // The picture of one pixel for each n x n block, taken from the block's centre (for even n the
-    // pixel right and below of it).
-    QImage blockCentres(const QImage& drawn) const {
-        const int n = scale_;
-        if (n == 1) {
-            return drawn;
-        }
-        QImage one(drawn.size() / n, QImage::Format_RGB32);
-        for (int y = 0; y < one.height(); ++y) {
-            for (int x = 0; x < one.width(); ++x) {
-                one.setPixel(x, y, drawn.pixel(n * x + n / 2, n * y + n / 2));
-            }
-        }
-        return one;
-    }
-    // Where the box of `text` with its top-left corner at `at` in `panel` (a picture as the
-    // members above hand it over) differs from the same text drawn alone on white in the surface's
-    // font (its default one when `points` is 0) at the same scale: empty if nowhere.
-    QString textMismatch(const QImage& panel, QPoint at, const QString& text,
-                         int points = 0) const {
-        Surface probe(1, 1);
-        if (points != 0) {
-            probe.setFontSize(points);
-        }
-        const QFontMetrics metrics(probe.font());
-        Surface alone(metrics.horizontalAdvance(text), metrics.height(), scale_);
-        if (points != 0) {
-            alone.setFontSize(points);
-        }
-        alone.textOut(0, 0, text);
-        const int n = scale_;
-        for (int y = 0; y < alone.height(); ++y) {
-            for (int x = 0; x < alone.width(); ++x) {
-                if (panel.pixel(at + QPoint(x, y)) != alone.pixel(n * x + n / 2, n * y + n / 2)) {
-                    return QStringLiteral("\"%1\" differs at (%2, %3)")
-                        .arg(text)
-                        .arg(at.x() + x)
-                        .arg(at.y() + y);
-                }
-            }
-        }
-        return {};
-    }
-    // Runs a 1x panel test on pictures drawn at 2 and at 3 device pixels per logical pixel.
-    template <typename Test> void atScales(Test test) {
-        for (const int n : {2, 3}) {
-            scale_ = n;
-            (this->*test)();
-            scale_ = 1;
-            if (QTest::currentTestFailed()) {
-                qWarning("... on the picture drawn at %d x", n);
-                return;
-            }
-        }
+    static QImage energy(int scale, int lambda, const QLocale& locale = QLocale::c()) {
+        QImage drawn = scaledPicture(energySize, scale);
+        drawEnergy(drawn, lambda, highlighted(), locale);
+        return blockCentres(drawn, scale);
     }
 
     SpectrumColours colours_;
-    int scale_ = 1;
 
 private slots:
     // The drawing surface on its own.
@@ -239,6 +234,9 @@ private slots:
     void sceneBeam();
     void sceneElectronsBehindPlates_data();
     void sceneElectronsBehindPlates();
+    void sceneElectronsAtTheStripEnds_data();
+    void sceneElectronsAtTheStripEnds();
+    void sceneElectronOutsideBeamAtEveryIntensity_data();
     void sceneElectronOutsideBeamAtEveryIntensity();
     void sceneMetersAndLabels_data();
     void sceneMetersAndLabels();
@@ -252,45 +250,26 @@ private slots:
     void characteristicOperatingPoint();
     void characteristicCurve_data();
     void characteristicCurve();
+    void characteristicAxes_data();
     void characteristicAxes();
 
     // Kinetic energy against frequency.
     void energyDot_data();
     void energyDot();
+    void energyDotLeavesTheAxis_data();
+    void energyDotLeavesTheAxis();
+    void energyLineIsFixed_data();
     void energyLineIsFixed();
+    void energyLineCorner_data();
+    void energyLineCorner();
     void energyTexts_data();
     void energyTexts();
 
     // Drawn at n device pixels per logical pixel.
     void scaledLineIsNPixelsWide_data();
     void scaledLineIsNPixelsWide();
-    void scaledScenePolarity_data() { scenePolarity_data(); }
-    void scaledScenePolarity() { atScales(&TestPanels::scenePolarity); }
-    void scaledSceneBeam_data() { sceneBeam_data(); }
-    void scaledSceneBeam() { atScales(&TestPanels::sceneBeam); }
-    void scaledSceneElectronsBehindPlates_data() { sceneElectronsBehindPlates_data(); }
-    void scaledSceneElectronsBehindPlates() { atScales(&TestPanels::sceneElectronsBehindPlates); }
-    void scaledSceneElectronOutsideBeamAtEveryIntensity() {
-        atScales(&TestPanels::sceneElectronOutsideBeamAtEveryIntensity);
-    }
-    void scaledSceneMetersAndLabels_data() { sceneMetersAndLabels_data(); }
-    void scaledSceneMetersAndLabels() { atScales(&TestPanels::sceneMetersAndLabels); }
-    void scaledCharacteristicOperatingPoint_data() { characteristicOperatingPoint_data(); }
-    void scaledCharacteristicOperatingPoint() {
-        atScales(&TestPanels::characteristicOperatingPoint);
-    }
-    void scaledCharacteristicCurve_data() { characteristicCurve_data(); }
-    void scaledCharacteristicCurve() { atScales(&TestPanels::characteristicCurve); }
-    void scaledCharacteristicAxes() { atScales(&TestPanels::characteristicAxes); }
-    void scaledEnergyDot_data() { energyDot_data(); }
-    void scaledEnergyDot() { atScales(&TestPanels::energyDot); }
-    void scaledEnergyLineIsFixed() { atScales(&TestPanels::energyLineIsFixed); }
-    void scaledEnergyTexts_data() { energyTexts_data(); }
-    void scaledEnergyTexts() { atScales(&TestPanels::energyTexts); }
     void scaledPanelsAreNotBlownUp_data();
     void scaledPanelsAreNotBlownUp();
-    void scaledMotionFrameMatchesWholeDrawing_data() { sceneMotionFrameMatchesWholeDrawing_data(); }
-    void scaledMotionFrameMatchesWholeDrawing();
 };
 
 void TestPanels::freshSurfaceDefaults() {
@@ -331,19 +310,31 @@ void TestPanels::fontSizesInPoints() {
     QCOMPARE(at(s, 0, boxHeight), QColor(Qt::white));
 }
 
+namespace {
+
+// Thin lines from (10, 10) of a 21 x 21 surface in every direction.
+const struct {
+    const char* name;
+    int dx, dy;
+} lineSteps[] = {{"right", 7, 0},
+                 {"left", -7, 0},
+                 {"down", 0, 6},
+                 {"up", 0, -6},
+                 {"diagonal down right", 5, 5},
+                 {"diagonal up left", -5, -5},
+                 {"shallow", 8, 3},
+                 {"steep up right", 2, -9},
+                 {"steep down left", -3, 8},
+                 {"one pixel", 1, 0}};
+
+} // namespace
+
 void TestPanels::lineLeavesOutEndPixel_data() {
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
-    QTest::newRow("right") << 7 << 0;
-    QTest::newRow("left") << -7 << 0;
-    QTest::newRow("down") << 0 << 6;
-    QTest::newRow("up") << 0 << -6;
-    QTest::newRow("diagonal down right") << 5 << 5;
-    QTest::newRow("diagonal up left") << -5 << -5;
-    QTest::newRow("shallow") << 8 << 3;
-    QTest::newRow("steep up right") << 2 << -9;
-    QTest::newRow("steep down left") << -3 << 8;
-    QTest::newRow("one pixel") << 1 << 0;
+    for (const auto& step : lineSteps) {
+        QTest::newRow(step.name) << step.dx << step.dy;
+    }
 }
 
 void TestPanels::lineLeavesOutEndPixel() {
@@ -718,6 +709,7 @@ void TestPanels::copiesAreClipped() {
 
 // Plate and electrode colours, the labels that mark the poles, and the potentiometer's tap.
 void TestPanels::scenePolarity_data() {
+    addScaleColumn();
     QTest::addColumn<int>("pU");
     QTest::addColumn<QColor>("negativeSide"); // the cathode's colour: the source's left plate
     QTest::addColumn<QColor>("positiveSide");
@@ -730,21 +722,24 @@ void TestPanels::scenePolarity_data() {
     const int none = int(Mark::None);
     const int plus = int(Mark::Plus);
     const int minus = int(Mark::Minus);
-    QTest::newRow("0 V") << 0 << g << g << none << none << 100;
-    QTest::newRow("-2 V") << -40 << r << b << plus << minus << 140;
-    QTest::newRow("+2 V") << 40 << b << r << minus << plus << 140;
-    QTest::newRow("-0.05 V") << -1 << r << b << plus << minus << 101;
-    QTest::newRow("+0.75 V") << 15 << b << r << minus << plus << 115;
+    for (const int scale : scales) {
+        scaledRow(scale, "0 V") << 0 << g << g << none << none << 100;
+        scaledRow(scale, "-2 V") << -40 << r << b << plus << minus << 140;
+        scaledRow(scale, "+2 V") << 40 << b << r << minus << plus << 140;
+        scaledRow(scale, "-0.05 V") << -1 << r << b << plus << minus << 101;
+        scaledRow(scale, "+0.75 V") << 15 << b << r << minus << plus << 115;
+    }
 }
 
 void TestPanels::scenePolarity() {
+    QFETCH(int, scale);
     QFETCH(int, pU);
     QFETCH(QColor, negativeSide);
     QFETCH(QColor, positiveSide);
     QFETCH(int, leftMark);
     QFETCH(int, rightMark);
     QFETCH(int, tapX);
-    const QImage p = scene(0, pU, 450);
+    const QImage p = scene(scale, 0, pU, 450);
     QCOMPARE(at(p, 132, 285), negativeSide); // source plates
     QCOMPARE(at(p, 152, 285), positiveSide);
     QCOMPARE(at(p, 65, 85), negativeSide); // cathode and anode, 3 px wide
@@ -775,25 +770,29 @@ void TestPanels::scenePolarity() {
 
 // The lamp and its beam fade in with the intensity; the tube stays drawn over them.
 void TestPanels::sceneBeam_data() {
+    addScaleColumn();
     QTest::addColumn<int>("lambda");
     QTest::addColumn<int>("pI");
     QTest::addColumn<QColor>("c"); // the colour of the light
     QTest::addColumn<int>("alpha");
-    QTest::newRow("450 nm, full light") << 450 << 10 << QColor(0, 150, 255) << 215;
-    QTest::newRow("450 nm, dark") << 450 << 0 << QColor(0, 150, 255) << 0;
-    QTest::newRow("450 nm, 50 %") << 450 << 5 << QColor(0, 150, 255) << 108;
-    QTest::newRow("ultraviolet 350 nm") << 350 << 10 << QColor(64, 64, 64) << 215;
-    QTest::newRow("ultraviolet 379 nm, 10 %") << 379 << 1 << QColor(64, 64, 64) << 22;
-    QTest::newRow("red 700 nm") << 700 << 7 << QColor(249, 0, 0) << 150;
+    for (const int scale : scales) {
+        scaledRow(scale, "450 nm, full light") << 450 << 10 << QColor(0, 150, 255) << 215;
+        scaledRow(scale, "450 nm, dark") << 450 << 0 << QColor(0, 150, 255) << 0;
+        scaledRow(scale, "450 nm, 50 %") << 450 << 5 << QColor(0, 150, 255) << 108;
+        scaledRow(scale, "ultraviolet 350 nm") << 350 << 10 << QColor(64, 64, 64) << 215;
+        scaledRow(scale, "ultraviolet 379 nm, 10 %") << 379 << 1 << QColor(64, 64, 64) << 22;
+        scaledRow(scale, "red 700 nm") << 700 << 7 << QColor(249, 0, 0) << 150;
+    }
 }
 
 void TestPanels::sceneBeam() {
+    QFETCH(int, scale);
     QFETCH(int, lambda);
     QFETCH(int, pI);
     QFETCH(QColor, c);
     QFETCH(int, alpha);
     // One electron inside the beam's wedge over the strip, at strip (10, 5), panel (75, 85).
-    const QImage p = scene(pI, 0, lambda, {electronAt(10.0, 5.0)});
+    const QImage p = scene(scale, pI, 0, lambda, {electronAt(10.0, 5.0)});
     const QColor overWhite = blend(c, Qt::white, alpha);
     QVERIFY2(near(at(p, 95, 60), overWhite), qPrintable(at(p, 95, 60).name())); // beam
     // The lamp's four rays through (67, 8) of its picture, at (65, 20) on the panel, and a
@@ -812,30 +811,34 @@ void TestPanels::sceneBeam() {
 
 // The 3-px electrode lines cover the strip's first and last columns.
 void TestPanels::sceneElectronsBehindPlates_data() {
+    addScaleColumn();
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("x = -1, behind the cathode") << -1.0 << false;
-    QTest::newRow("x = 101, behind the anode") << 101.0 << false;
-    QTest::newRow("x = -3, live outside") << -3.0 << false;
-    QTest::newRow("x = 103, live outside") << 103.0 << false;
-    QTest::newRow("frozen beyond the anode") << 150.0 << false;
-    QTest::newRow("frozen behind the cathode") << -40.0 << false;
-    QTest::newRow("x = 1") << 1.0 << true;
-    QTest::newRow("x = 99") << 99.0 << true;
-    QTest::newRow("x = 50") << 50.0 << true;
+    for (const int scale : scales) {
+        scaledRow(scale, "x = -1, behind the cathode") << -1.0 << false;
+        scaledRow(scale, "x = 101, behind the anode") << 101.0 << false;
+        scaledRow(scale, "x = -3, live outside") << -3.0 << false;
+        scaledRow(scale, "x = 103, live outside") << 103.0 << false;
+        scaledRow(scale, "frozen beyond the anode") << 150.0 << false;
+        scaledRow(scale, "frozen behind the cathode") << -40.0 << false;
+        scaledRow(scale, "x = 1") << 1.0 << true;
+        scaledRow(scale, "x = 99") << 99.0 << true;
+        scaledRow(scale, "x = 50") << 50.0 << true;
+    }
 }
 
 // What an electron adds to the scene is exactly its dot, clipped to the strip's columns 2 to 98
 // that the electrode lines leave: blue, or the beam's tint over blue inside the beam.
 void TestPanels::sceneElectronsBehindPlates() {
+    QFETCH(int, scale);
     QFETCH(double, x);
     QFETCH(bool, visible);
     // The dot on its own at the scale of the pictures, read as scene() reads them.
-    Surface strip(100, 30, scale_);
+    Surface strip(100, 30, scale);
     strip.setPenColour(Qt::blue);
     strip.setBrushColour(Qt::blue);
     strip.ellipse(Round(x - 2), Round(15.0 - 2), Round(x + 2), Round(15.0 + 2));
-    const QImage alone = blockCentres(strip.image());
+    const QImage alone = blockCentres(strip.image(), scale);
     PixelSet dot;
     for (int j = 0; j < alone.height(); ++j) {
         for (int i = 2; i <= 98; ++i) {
@@ -846,8 +849,8 @@ void TestPanels::sceneElectronsBehindPlates() {
     }
     QCOMPARE(dot.empty(), !visible);
     for (const int pI : {0, 10}) {
-        const QImage without = scene(pI, 0, 450);
-        const QImage with = scene(pI, 0, 450, {electronAt(x, 15.0)});
+        const QImage without = scene(scale, pI, 0, 450);
+        const QImage with = scene(scale, pI, 0, 450, {electronAt(x, 15.0)});
         PixelSet changed;
         for (int py = 0; py < with.height(); ++py) {
             for (int px = 0; px < with.width(); ++px) {
@@ -861,15 +864,86 @@ void TestPanels::sceneElectronsBehindPlates() {
     }
 }
 
+// The last positions at each end of the strip where a dot still shows, worked out by hand: the dot
+// of an electron at x spans the strip's columns Round(x - 2) to Round(x - 2) + 3 (halves to the
+// even neighbour), its edge columns only in its middle two rows 14 and 15 (y = 15), and of those
+// the electrode lines leave columns 2 to 98, panel x 67 to 163. Read at their block centres, the
+// 2x pictures show the dot's left column in row 13 too. Without light every such pixel is blue.
+void TestPanels::sceneElectronsAtTheStripEnds_data() {
+    addScaleColumn();
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QList<QPoint>>("dot"); // what the electron adds to the panel
+    const QList<QPoint> none;
+    const QList<QPoint> leftColumn = {{163, 94}, {163, 95}};
+    const QList<QPoint> leftColumnAt2x = {{163, 93}, {163, 94}, {163, 95}};
+    const QList<QPoint> rightColumn = {{67, 94}, {67, 95}};
+    for (const int scale : scales) {
+        const auto row = [scale](const char* name, double x) -> QTestData& {
+            return scaledRow(scale, name) << x;
+        };
+        const auto ifAt2x = [scale](const QList<QPoint>& at2x, const QList<QPoint>& otherwise) {
+            return scale == 2 ? at2x : otherwise;
+        };
+        // The anode's side: columns 97 and 98 show, then 98 alone up to x = 100.5.
+        row("x = 99.4, two columns", 99.4)
+            << ifAt2x({{162, 93}, {162, 94}, {162, 95}, {163, 93}, {163, 94}, {163, 95}, {163, 96}},
+                      {{162, 94}, {162, 95}, {163, 93}, {163, 94}, {163, 95}, {163, 96}});
+        row("x = 99.5, 97.5 rounds to 98", 99.5) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100, at the anode", 100.0) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100.5, 98.5 rounds to 98", 100.5) << ifAt2x(leftColumnAt2x, leftColumn);
+        row("x = 100.6, behind the anode", 100.6) << none;
+        row("x = 101.5, box ends at the strip's edge", 101.5) << none;
+        row("x = 102, past the strip", 102.0) << none;
+        row("x = 104, last live position", 104.0) << none;
+        row("x = 104.5, frozen", 104.5) << none;
+        // The cathode's side: the dot's right column reaches column 2 from x = 0.6 on.
+        row("x = 1.5, -0.5 rounds to 0", 1.5)
+            << QList<QPoint>{{67, 93}, {67, 94}, {67, 95}, {67, 96}, {68, 94}, {68, 95}};
+        row("x = 0.6, -1.4 rounds to -1", 0.6) << rightColumn;
+        row("x = 0.5, -1.5 rounds to -2", 0.5) << none;
+        row("x = -1.5, box ends at the strip's edge", -1.5) << none;
+    }
+}
+
+void TestPanels::sceneElectronsAtTheStripEnds() {
+    QFETCH(int, scale);
+    QFETCH(double, x);
+    QFETCH(QList<QPoint>, dot);
+    const QImage without = scene(scale, 0, 0, 450);
+    const QImage with = scene(scale, 0, 0, 450, {electronAt(x, 15.0)});
+    PixelSet changed;
+    for (int py = 0; py < with.height(); ++py) {
+        for (int px = 0; px < with.width(); ++px) {
+            if (with.pixel(px, py) != without.pixel(px, py)) {
+                changed.insert({px, py});
+                QCOMPARE(with.pixel(px, py), blue);
+            }
+        }
+    }
+    PixelSet want;
+    for (const QPoint& p : dot) {
+        want.insert({p.x(), p.y()});
+    }
+    QCOMPARE(changed, want);
+}
+
 // The lamp picture carries a copy of the strip, which its blend lays over the strip itself: an
 // electron outside the beam looks the same at every intensity, full blue.
+void TestPanels::sceneElectronOutsideBeamAtEveryIntensity_data() {
+    addScaleColumn();
+    for (const int scale : scales) {
+        scaledRow(scale, "x = 50");
+    }
+}
+
 void TestPanels::sceneElectronOutsideBeamAtEveryIntensity() {
+    QFETCH(int, scale);
     const std::vector<Electron> one = {electronAt(50.0, 15.0)}; // panel (115, 95)
     const QRect dot(111, 91, 8, 8);
-    const QImage dark = scene(0, 0, 450, one);
+    const QImage dark = scene(scale, 0, 0, 450, one);
     QCOMPARE(at(dark, 115, 95), QColor(Qt::blue));
     for (int pI = 1; pI <= 10; ++pI) {
-        QCOMPARE(scene(pI, 0, 450, one).copy(dot), dark.copy(dot));
+        QCOMPARE(scene(scale, pI, 0, 450, one).copy(dot), dark.copy(dot));
     }
 }
 
@@ -877,25 +951,30 @@ void TestPanels::sceneElectronOutsideBeamAtEveryIntensity() {
 // labels, each as the text drawn alone in its size: "V" in 11 pt, "mA" in 10 pt, and without
 // voltage "K" and "A" in 11 pt.
 void TestPanels::sceneMetersAndLabels_data() {
+    addScaleColumn();
     QTest::addColumn<int>("pU");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<int>("points");
-    for (const int pU : {0, -7, 40}) {
-        QTest::addRow("V, pU %d", pU) << pU << "V" << QPoint(141, 146) << 11;
-        QTest::addRow("mA, pU %d", pU) << pU << "mA" << QPoint(215, 86) << 10;
+    for (const int scale : scales) {
+        for (const int pU : {0, -7, 40}) {
+            const QByteArray voltage = QByteArray::number(pU);
+            scaledRow(scale, "V, pU " + voltage) << pU << "V" << QPoint(141, 146) << 11;
+            scaledRow(scale, "mA, pU " + voltage) << pU << "mA" << QPoint(215, 86) << 10;
+        }
+        scaledRow(scale, "K") << 0 << "K" << QPoint(57, 122) << 11;
+        scaledRow(scale, "A") << 0 << "A" << QPoint(167, 120) << 11;
     }
-    QTest::newRow("K") << 0 << "K" << QPoint(57, 122) << 11;
-    QTest::newRow("A") << 0 << "A" << QPoint(167, 120) << 11;
 }
 
 void TestPanels::sceneMetersAndLabels() {
+    QFETCH(int, scale);
     QFETCH(int, pU);
     QFETCH(QString, text);
     QFETCH(QPoint, place);
     QFETCH(int, points);
-    const QImage p = scene(5, pU, 450);
-    const QString mismatch = textMismatch(p, place, text, points);
+    const QImage p = scene(scale, 5, pU, 450);
+    const QString mismatch = textMismatch(p, scale, place, text, points);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The meters' rims at their four extremes, white inside, and the wires that meet them.
     for (const QPoint centre : {QPoint(145, 155), QPoint(225, 95)}) {
@@ -922,7 +1001,7 @@ void TestPanels::sceneDotsAreEllipses() {
     for (const Electron& e : electrons) {
         strip.ellipse(Round(e.x - 2), Round(e.y - 2), Round(e.x + 2), Round(e.y + 2));
     }
-    const QImage p = scene(0, 0, 450, electrons);
+    const QImage p = scene(1, 0, 0, 450, electrons);
     // Columns 2 to 97 of the strip: the electrode lines cover the rest.
     for (int y = 0; y < 30; ++y) {
         for (int x = 2; x < 98; ++x) {
@@ -940,28 +1019,32 @@ void TestPanels::sceneRepaintsWholePanel() {
     drawScene(panel, {some, 10, 40, 500, &colours_});
     QCOMPARE(panel.size(), sceneSize);
     drawScene(panel, {{}, 3, -7, 620, &colours_});
-    QCOMPARE(panel, scene(3, -7, 620));
+    QCOMPARE(panel, scene(1, 3, -7, 620));
     // Without a colour table the renderer fills its own.
     QImage own;
     drawScene(own, {some, 6, 0, 560, nullptr});
-    QCOMPARE(own, scene(6, 0, 560, some));
+    QCOMPARE(own, scene(1, 6, 0, 560, some));
 }
 
 // A frame of the animation redraws only what moves, over the last picture of the same voltage
 // whatever its light and electrons, yet leaves the panel as the whole drawing would; every pixel
 // that differs from the last picture lies inside the rectangle it returns.
 void TestPanels::sceneMotionFrameMatchesWholeDrawing_data() {
+    addScaleColumn();
     QTest::addColumn<int>("pI");
     QTest::addColumn<int>("pU");
     QTest::addColumn<int>("lambda");
-    QTest::newRow("light off, no voltage") << 0 << 0 << 450;
-    QTest::newRow("full light, retarding") << 10 << -40 << 450;
-    QTest::newRow("half light, accelerating") << 5 << 40 << 520;
-    QTest::newRow("grey beam under 380 nm") << 7 << -13 << 350;
-    QTest::newRow("red light, small voltage") << 3 << 1 << 700;
+    for (const int scale : scales) {
+        scaledRow(scale, "light off, no voltage") << 0 << 0 << 450;
+        scaledRow(scale, "full light, retarding") << 10 << -40 << 450;
+        scaledRow(scale, "half light, accelerating") << 5 << 40 << 520;
+        scaledRow(scale, "grey beam under 380 nm") << 7 << -13 << 350;
+        scaledRow(scale, "red light, small voltage") << 3 << 1 << 700;
+    }
 }
 
 void TestPanels::sceneMotionFrameMatchesWholeDrawing() {
+    QFETCH(int, scale);
     QFETCH(int, pI);
     QFETCH(int, pU);
     QFETCH(int, lambda);
@@ -972,49 +1055,57 @@ void TestPanels::sceneMotionFrameMatchesWholeDrawing() {
                                           electronAt(99.5, 28.0)};
     const std::vector<Electron> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
                                          electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
-    QImage last;
+    // At 1x the last picture starts out null, as the panel's does before its first paint.
+    QImage last = scale == 1 ? QImage() : scaledPicture(sceneSize, scale);
     drawScene(last, {before, 10, pU, 600, &colours_});
     QImage panel = last;
     drawSceneMotion(panel, {after, pI, pU, lambda, &colours_});
-    QImage whole;
+    QImage whole = scale == 1 ? QImage() : scaledPicture(sceneSize, scale);
     drawScene(whole, {after, pI, pU, lambda, &colours_});
+    QCOMPARE(panel.size(), sceneSize * scale);
+    QCOMPARE(panel.devicePixelRatio(), qreal(scale));
     QCOMPARE(panel, whole);
+    const QRect device(changed.topLeft() * scale, changed.size() * scale);
     for (int y = 0; y < panel.height(); ++y) {
         for (int x = 0; x < panel.width(); ++x) {
-            QVERIFY2(changed.contains(x, y) || panel.pixel(x, y) == last.pixel(x, y),
+            QVERIFY2(device.contains(x, y) || panel.pixel(x, y) == last.pixel(x, y),
                      qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
         }
     }
 }
 
 void TestPanels::characteristicOperatingPoint_data() {
+    addScaleColumn();
     QTest::addColumn<int>("lambda");
     QTest::addColumn<int>("pI");
     QTest::addColumn<double>("volts");
     QTest::addColumn<QPoint>("dot");
     QTest::addColumn<bool>("stop");
     QTest::addColumn<double>("stopping");
-    // I = 0.5 exp(-4.605 exp(-2.76)) = 0.374 at 0 V: 60 px up.
-    QTest::newRow("450 nm, 50 %, 0 V") << 450 << 5 << 0.0 << QPoint(161, 165) << false << -0.6133;
-    QTest::newRow("450 nm, 50 %, -2 V") << 450 << 5 << -2.0 << QPoint(25, 225) << false << -0.6133;
-    QTest::newRow("450 nm, 50 %, +2 V") << 450 << 5 << 2.0 << QPoint(297, 145) << false << -0.6133;
-    QTest::newRow("450 nm, 100 %, +2 V") << 450 << 10 << 2.0 << QPoint(297, 65) << false << -0.6133;
-    // Just above the threshold: 1 % of saturation at the stopping voltage of -0.0036 V.
-    QTest::newRow("578 nm, 100 %, 0 V") << 578 << 10 << 0.0 << QPoint(161, 223) << false << -0.0036;
-    QTest::newRow("579 nm, 100 %, +1 V") << 579 << 10 << 1.0 << QPoint(229, 225) << true << 0.0001;
-    QTest::newRow("760 nm, 0 %, -1 V") << 760 << 0 << -1.0 << QPoint(93, 225) << true << 0.5097;
-    QTest::newRow("450 nm, dark, 0 V") << 450 << 0 << 0.0 << QPoint(161, 225) << false << -0.6133;
+    for (const int scale : scales) {
+        const auto row = [scale](const char* name) -> QTestData& { return scaledRow(scale, name); };
+        // I = 0.5 exp(-4.605 exp(-2.76)) = 0.374 at 0 V: 60 px up.
+        row("450 nm, 50 %, 0 V") << 450 << 5 << 0.0 << QPoint(161, 165) << false << -0.6133;
+        row("450 nm, 50 %, -2 V") << 450 << 5 << -2.0 << QPoint(25, 225) << false << -0.6133;
+        row("450 nm, 50 %, +2 V") << 450 << 5 << 2.0 << QPoint(297, 145) << false << -0.6133;
+        row("450 nm, 100 %, +2 V") << 450 << 10 << 2.0 << QPoint(297, 65) << false << -0.6133;
+        // Just above the threshold: 1 % of saturation at the stopping voltage of -0.0036 V.
+        row("578 nm, 100 %, 0 V") << 578 << 10 << 0.0 << QPoint(161, 223) << false << -0.0036;
+        row("579 nm, 100 %, +1 V") << 579 << 10 << 1.0 << QPoint(229, 225) << true << 0.0001;
+        row("760 nm, 0 %, -1 V") << 760 << 0 << -1.0 << QPoint(93, 225) << true << 0.5097;
+        row("450 nm, dark, 0 V") << 450 << 0 << 0.0 << QPoint(161, 225) << false << -0.6133;
+    }
 }
 
 void TestPanels::characteristicOperatingPoint() {
+    QFETCH(int, scale);
     QFETCH(int, lambda);
     QFETCH(int, pI);
     QFETCH(double, volts);
     QFETCH(QPoint, dot);
     QFETCH(bool, stop);
     QFETCH(double, stopping);
-    QImage p;
-    drawCharacteristic(p, pI, lambda, volts, highlight);
+    const QImage p = characteristic(scale, pI, lambda, volts);
     QCOMPARE(p.size(), characteristicSize);
     // The curve is flat where the model says no electron comes out.
     QCOMPARE(!emits(lambda), stop);
@@ -1024,23 +1115,26 @@ void TestPanels::characteristicOperatingPoint() {
 }
 
 void TestPanels::characteristicCurve_data() {
+    addScaleColumn();
     QTest::addColumn<int>("lambda");
     QTest::addColumn<int>("pI");
     QTest::addColumn<bool>("flat");
-    QTest::newRow("579 nm: below the threshold") << 579 << 10 << true;
-    QTest::newRow("760 nm") << 760 << 10 << true;
-    QTest::newRow("dark at 450 nm") << 450 << 0 << true;
-    QTest::newRow("350 nm, full light") << 350 << 10 << false;
-    QTest::newRow("450 nm, full light") << 450 << 10 << false;
+    for (const int scale : scales) {
+        scaledRow(scale, "579 nm: below the threshold") << 579 << 10 << true;
+        scaledRow(scale, "760 nm") << 760 << 10 << true;
+        scaledRow(scale, "dark at 450 nm") << 450 << 0 << true;
+        scaledRow(scale, "350 nm, full light") << 350 << 10 << false;
+        scaledRow(scale, "450 nm, full light") << 450 << 10 << false;
+    }
 }
 
 // The curve, 3 px wide, runs from x = 9 to 328 and flattens 160 px up at full saturation.
 void TestPanels::characteristicCurve() {
+    QFETCH(int, scale);
     QFETCH(int, lambda);
     QFETCH(int, pI);
     QFETCH(bool, flat);
-    QImage p;
-    drawCharacteristic(p, pI, lambda, -2.0, highlight);
+    const QImage p = characteristic(scale, pI, lambda, -2.0);
     for (const int x : {9, 40, 250, 328}) {
         const int y = flat || x < 100 ? 225 : 65;
         QCOMPARE(at(p, x, y), highlighted());
@@ -1064,9 +1158,16 @@ void TestPanels::characteristicCurve() {
     }
 }
 
+void TestPanels::characteristicAxes_data() {
+    addScaleColumn();
+    for (const int scale : scales) {
+        scaledRow(scale, "dark, 0.5 V");
+    }
+}
+
 void TestPanels::characteristicAxes() {
-    QImage p;
-    drawCharacteristic(p, 0, 450, 0.5, highlight); // the dot at x = 195, clear of the ticks
+    QFETCH(int, scale);
+    const QImage p = characteristic(scale, 0, 450, 0.5); // the dot at x = 195, clear of the ticks
     const QColor black(Qt::black);
     QCOMPARE(at(p, 0, 100), QColor::fromRgb(grey)); // frame
     QCOMPARE(at(p, 339, 259), QColor::fromRgb(grey));
@@ -1090,39 +1191,75 @@ void TestPanels::characteristicAxes() {
     } labels[] = {{"-2", {13, 230}}, {"-1", {81, 230}},    {"0", {158, 230}}, {"1", {226, 230}},
                   {"2", {294, 230}}, {"U[V]", {290, 205}}, {"I", {150, 15}}};
     for (const auto& label : labels) {
-        const QString mismatch = textMismatch(p, label.place, QString::fromLatin1(label.text));
+        const QString mismatch =
+            textMismatch(p, scale, label.place, QString::fromLatin1(label.text));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
 
 void TestPanels::energyDot_data() {
+    addScaleColumn();
     QTest::addColumn<int>("lambda");
     QTest::addColumn<QPoint>("dot");
-    QTest::newRow("350 nm, the line's upper end") << 350 << QPoint(276, 57);
-    QTest::newRow("450 nm") << 450 << QPoint(196, 151);
-    QTest::newRow("480 nm, 136.5 rounds to even") << 480 << QPoint(178, 172);
-    QTest::newRow("500 nm") << 500 << QPoint(168, 184);
-    QTest::newRow("578 nm, the knee") << 578 << QPoint(134, 225);
-    QTest::newRow("579 nm, the knee") << 579 << QPoint(134, 225);
-    QTest::newRow("760 nm, on the axis") << 760 << QPoint(82, 225);
+    for (const int scale : scales) {
+        scaledRow(scale, "350 nm, the line's upper end") << 350 << QPoint(276, 57);
+        scaledRow(scale, "450 nm") << 450 << QPoint(196, 151);
+        scaledRow(scale, "480 nm, 136.5 rounds to even") << 480 << QPoint(178, 172);
+        scaledRow(scale, "500 nm") << 500 << QPoint(168, 184);
+        scaledRow(scale, "578 nm, the knee") << 578 << QPoint(134, 225);
+        scaledRow(scale, "579 nm, the knee") << 579 << QPoint(134, 225);
+        scaledRow(scale, "760 nm, on the axis") << 760 << QPoint(82, 225);
+    }
 }
 
 void TestPanels::energyDot() {
+    QFETCH(int, scale);
     QFETCH(int, lambda);
     QFETCH(QPoint, dot);
-    QImage p;
-    drawEnergy(p, lambda, highlight, QLocale::c());
+    const QImage p = energy(scale, lambda);
     QCOMPARE(p.size(), energySize);
     const QString mismatch = redDotMismatch(p, dot);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
+// Where the dot leaves the f axis, worked out by hand: x = 42 + Round(42 (3000 / lambda - 3)) and
+// n = Round(120 (1239 / lambda - 2.14)) px above the axis at y = 225, or on it while n < 0.
+void TestPanels::energyDotLeavesTheAxis_data() {
+    addScaleColumn();
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<QPoint>("dot");
+    for (const int scale : scales) {
+        scaledRow(scale, "575 nm, 1.77 px up") << 575 << QPoint(135, 223);
+        scaledRow(scale, "576 nm, 1.33 px up") << 576 << QPoint(135, 224);
+        scaledRow(scale, "577 nm, 0.88 px up") << 577 << QPoint(134, 224);
+        scaledRow(scale, "578 nm, 0.43 px up") << 578 << QPoint(134, 225);
+        scaledRow(scale, "579 nm, 0.01 px down") << 579 << QPoint(134, 225);
+        scaledRow(scale, "580 nm, 0.46 px down") << 580 << QPoint(133, 225);
+        scaledRow(scale, "581 nm, 0.90 px down") << 581 << QPoint(133, 225);
+        scaledRow(scale, "600 nm, 9 px down") << 600 << QPoint(126, 225);
+    }
+}
+
+void TestPanels::energyDotLeavesTheAxis() {
+    QFETCH(int, scale);
+    QFETCH(int, lambda);
+    QFETCH(QPoint, dot);
+    const QString mismatch = redDotMismatch(energy(scale, lambda), dot);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
 // Axes and the theoretical line do not depend on the wavelength; only the dot moves.
+void TestPanels::energyLineIsFixed_data() {
+    addScaleColumn();
+    for (const int scale : scales) {
+        scaledRow(scale, "350 nm against 760 nm");
+    }
+}
+
 void TestPanels::energyLineIsFixed() {
-    QImage uv;
-    drawEnergy(uv, 350, highlight, QLocale::c());
-    QImage red;
-    drawEnergy(red, 760, highlight, QLocale::c());
+    QFETCH(int, scale);
+    const QImage uv = energy(scale, 350);
+    const QImage red = energy(scale, 760);
     for (int y = 0; y < energySize.height(); ++y) {
         for (int x = 0; x < energySize.width(); ++x) {
             const bool inDot =
@@ -1148,140 +1285,161 @@ void TestPanels::energyLineIsFixed() {
     QCOMPARE(at(uv, 297, 225), QColor(Qt::white));
 }
 
+// The 3-px line's ends on the f axis, worked out by hand: the pixels whose centres lie within 1.5
+// px of the flat part from (42, 225) to (134, 225) or of the slope from there to (276, 57), each
+// probe at least 0.35 px clear of that bound so that the 2x pictures' off-centre reading agrees.
+void TestPanels::energyLineCorner_data() {
+    addScaleColumn();
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("colour");
+    const QColor line = highlighted();
+    const QColor axis(Qt::black);
+    const QColor none(Qt::white);
+    for (const int scale : scales) {
+        const auto row = [scale](const char* name, QPoint probe, const QColor& colour) {
+            scaledRow(scale, name) << probe << colour;
+        };
+        row("round end left of the origin, 1 px", {41, 225}, line);
+        row("past the round end, 2 px", {40, 225}, none);
+        row("flat part's lower edge, 1 px", {100, 226}, line);
+        row("below the flat part, 2 px", {100, 227}, none);
+        row("corner, 1 px below", {134, 226}, line);
+        row("corner, 1 px above", {134, 224}, line);
+        row("corner, 2 px above: 1.0 px from the slope", {134, 223}, line);
+        row("left of the slope, 2.05 px off", {133, 223}, none);
+        row("left of the slope, 2.7 px off", {133, 222}, none);
+        row("right of the corner, 0.76 px off", {135, 225}, line);
+        row("on the slope, 0.23 px off", {136, 223}, line);
+        row("axis right of the corner, 2.29 px off", {137, 225}, axis);
+        row("right of the slope, 2.53 px off", {139, 223}, none);
+    }
+}
+
+void TestPanels::energyLineCorner() {
+    QFETCH(int, scale);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, colour);
+    // The dot at 350 nm lies far from the corner.
+    QCOMPARE(at(energy(scale, 350), probe.x(), probe.y()), colour);
+}
+
 // Every text of the panel as the text drawn alone in the surface's font; the energy values with
 // the decimal separator of the locale.
 void TestPanels::energyTexts_data() {
+    addScaleColumn();
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("place");
-    const auto row = [](const char* locale, const char* text, QPoint place) {
-        QTest::addRow("%s %s", locale, text) << locale << text << place;
-    };
-    for (const char* locale : {"C", "pl_PL"}) {
-        row(locale, "4", {82, 231});
-        row(locale, "6", {166, 231});
-        row(locale, "8", {250, 231});
-        row(locale, "f [10^14 Hz]", {239, 205});
-        row(locale, "Kmax [eV]", {50, 10});
+    for (const int scale : scales) {
+        const auto row = [scale](const char* locale, const char* text, QPoint place) {
+            scaledRow(scale, QByteArray(locale) + ' ' + text) << locale << text << place;
+        };
+        for (const char* locale : {"C", "pl_PL"}) {
+            row(locale, "4", {82, 231});
+            row(locale, "6", {166, 231});
+            row(locale, "8", {250, 231});
+            row(locale, "f [10^14 Hz]", {239, 205});
+            row(locale, "Kmax [eV]", {50, 10});
+        }
+        row("C", "0.5", {22, 159});
+        row("C", "1.0", {22, 99});
+        row("C", "1.5", {22, 39});
+        row("pl_PL", "0,5", {22, 159});
+        row("pl_PL", "1,0", {22, 99});
+        row("pl_PL", "1,5", {22, 39});
     }
-    row("C", "0.5", {22, 159});
-    row("C", "1.0", {22, 99});
-    row("C", "1.5", {22, 39});
-    row("pl_PL", "0,5", {22, 159});
-    row("pl_PL", "1,0", {22, 99});
-    row("pl_PL", "1,5", {22, 39});
 }
 
 void TestPanels::energyTexts() {
+    QFETCH(int, scale);
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(QPoint, place);
-    QImage p;
-    drawEnergy(p, 450, highlight, QLocale(locale));
-    const QString mismatch = textMismatch(p, place, text);
+    const QImage p = energy(scale, 450, QLocale(locale));
+    const QString mismatch = textMismatch(p, scale, place, text);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 // A 1-px line drawn n times larger: n device pixels across in every column (row, when steep) of
 // the blocks the 1x line covers, the end pixel's block left out.
 void TestPanels::scaledLineIsNPixelsWide_data() {
-    lineLeavesOutEndPixel_data();
+    addScaleColumn();
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    for (const int scale : {2, 3}) {
+        for (const auto& step : lineSteps) {
+            scaledRow(scale, step.name) << step.dx << step.dy;
+        }
+    }
 }
 
 void TestPanels::scaledLineIsNPixelsWide() {
+    QFETCH(int, scale);
     QFETCH(int, dx);
     QFETCH(int, dy);
-    for (const int n : {2, 3}) {
-        Surface s(21, 21, n);
-        QCOMPARE(s.image().size(), QSize(21 * n, 21 * n));
-        s.moveTo(10, 10);
-        s.lineTo(10 + dx, 10 + dy);
-        const bool steep = std::abs(dy) > std::abs(dx);
-        const int major = steep ? dy : dx;
-        const int from = n * (major > 0 ? 10 : 10 + major + 1);
-        const int to = n * (major > 0 ? 10 + major : 11);
-        for (int a = 0; a < 21 * n; ++a) {
-            int across = 0;
-            for (int b = 0; b < 21 * n; ++b) {
-                across += (steep ? s.pixel(b, a) : s.pixel(a, b)) == black ? 1 : 0;
-            }
-            QCOMPARE(across, a >= from && a < to ? n : 0);
+    const int n = scale;
+    Surface s(21, 21, n);
+    QCOMPARE(s.image().size(), QSize(21 * n, 21 * n));
+    s.moveTo(10, 10);
+    s.lineTo(10 + dx, 10 + dy);
+    const bool steep = std::abs(dy) > std::abs(dx);
+    const int major = steep ? dy : dx;
+    const int from = n * (major > 0 ? 10 : 10 + major + 1);
+    const int to = n * (major > 0 ? 10 + major : 11);
+    for (int a = 0; a < 21 * n; ++a) {
+        int across = 0;
+        for (int b = 0; b < 21 * n; ++b) {
+            across += (steep ? s.pixel(b, a) : s.pixel(a, b)) == black ? 1 : 0;
         }
-        // The centre of the start's block is covered, the end's is not.
-        QCOMPARE(s.pixel(10 * n + n / 2, 10 * n + n / 2), black);
-        QCOMPARE(s.pixel((10 + dx) * n + n / 2, (10 + dy) * n + n / 2), white);
+        QCOMPARE(across, a >= from && a < to ? n : 0);
     }
+    // The centre of the start's block is covered, the end's is not.
+    QCOMPARE(s.pixel(10 * n + n / 2, 10 * n + n / 2), black);
+    QCOMPARE(s.pixel((10 + dx) * n + n / 2, (10 + dy) * n + n / 2), white);
 }
 
 // Drawn at n x, a slanted line, the edge of a circle and a glyph step by single device pixels: some
 // of their n x n blocks hold two colours, as no blown-up 1x picture would.
 void TestPanels::scaledPanelsAreNotBlownUp_data() {
+    addScaleColumn();
     QTest::addColumn<int>("panel"); // 1 scene, 3 energy
     QTest::addColumn<QRect>("area");
-    QTest::newRow("lamp's slanted rays") << 1 << QRect(128, 24, 9, 9);
-    QTest::newRow("tap's arrow arms") << 1 << QRect(115, 212, 11, 13); // at 20 px
-    QTest::newRow("voltmeter's circle") << 1 << QRect(130, 140, 30, 30);
-    QTest::newRow("milliammeter's text") << 1 << QRect(215, 86, 20, 15);
-    QTest::newRow("energy line, 3 px wide") << 3 << QRect(150, 80, 100, 120);
-    QTest::newRow("energy axis label") << 3 << QRect(239, 205, 70, 15);
+    for (const int scale : {2, 3}) {
+        scaledRow(scale, "lamp's slanted rays") << 1 << QRect(128, 24, 9, 9);
+        scaledRow(scale, "tap's arrow arms") << 1 << QRect(115, 212, 11, 13); // at 20 px
+        scaledRow(scale, "voltmeter's circle") << 1 << QRect(130, 140, 30, 30);
+        scaledRow(scale, "milliammeter's text") << 1 << QRect(215, 86, 20, 15);
+        scaledRow(scale, "energy line, 3 px wide") << 3 << QRect(150, 80, 100, 120);
+        scaledRow(scale, "energy axis label") << 3 << QRect(239, 205, 70, 15);
+    }
 }
 
 void TestPanels::scaledPanelsAreNotBlownUp() {
+    QFETCH(int, scale);
     QFETCH(int, panel);
     QFETCH(QRect, area);
-    for (const int n : {2, 3}) {
-        QImage p = scaledPicture(panel == 1 ? sceneSize : energySize, n);
-        if (panel == 1) {
-            lunawa::drawScene(p, {{}, 10, 20, 450, &colours_});
-        } else {
-            lunawa::drawEnergy(p, 450, highlight, QLocale::c());
-        }
-        QCOMPARE(p.devicePixelRatio(), qreal(n));
-        int mixed = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb first = p.pixel(n * x, n * y);
-                bool uniform = true;
-                for (int j = 0; j < n; ++j) {
-                    for (int i = 0; i < n; ++i) {
-                        uniform = uniform && p.pixel(n * x + i, n * y + j) == first;
-                    }
+    const int n = scale;
+    QImage p = scaledPicture(panel == 1 ? sceneSize : energySize, n);
+    if (panel == 1) {
+        lunawa::drawScene(p, {{}, 10, 20, 450, &colours_});
+    } else {
+        lunawa::drawEnergy(p, 450, highlight, QLocale::c());
+    }
+    QCOMPARE(p.devicePixelRatio(), qreal(n));
+    int mixed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb first = p.pixel(n * x, n * y);
+            bool uniform = true;
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) {
+                    uniform = uniform && p.pixel(n * x + i, n * y + j) == first;
                 }
-                mixed += uniform ? 0 : 1;
             }
-        }
-        QVERIFY2(mixed > 0, qPrintable(QStringLiteral("at %1 x").arg(n)));
-    }
-}
-
-// The animation's frame against the whole drawing, both at 2 x.
-void TestPanels::scaledMotionFrameMatchesWholeDrawing() {
-    QFETCH(int, pI);
-    QFETCH(int, pU);
-    QFETCH(int, lambda);
-    const QRect changed(65, 20, 100, 90); // the lamp's box: all that a frame may change
-    QCOMPARE(sceneMotionArea, changed);
-    constexpr int n = 2;
-    const std::vector<Electron> before = {electronAt(-1.0, 15.0), electronAt(50.0, 0.5),
-                                          electronAt(99.5, 28.0)};
-    const std::vector<Electron> after = {electronAt(1.5, 15.0), electronAt(52.0, 1.0),
-                                         electronAt(101.0, 29.5), electronAt(20.0, 12.0)};
-    QImage last = scaledPicture(sceneSize, n);
-    lunawa::drawScene(last, {before, 10, pU, 600, &colours_});
-    QImage panel = last;
-    drawSceneMotion(panel, {after, pI, pU, lambda, &colours_});
-    QImage whole = scaledPicture(sceneSize, n);
-    lunawa::drawScene(whole, {after, pI, pU, lambda, &colours_});
-    QCOMPARE(panel.size(), sceneSize * n);
-    QCOMPARE(panel.devicePixelRatio(), qreal(n));
-    QCOMPARE(panel, whole);
-    const QRect device(changed.topLeft() * n, changed.size() * n);
-    for (int y = 0; y < panel.height(); ++y) {
-        for (int x = 0; x < panel.width(); ++x) {
-            QVERIFY2(device.contains(x, y) || panel.pixel(x, y) == last.pixel(x, y),
-                     qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+            mixed += uniform ? 0 : 1;
         }
     }
+    QVERIFY(mixed > 0);
 }
 
 LUNAWA_TEST_MAIN(TestPanels)
