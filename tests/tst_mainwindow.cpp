@@ -7,6 +7,7 @@
 #include "tests/window.hpp"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
@@ -80,6 +81,8 @@ private slots:
     void closeBoxEndsProgram();
     void accessibleNames();
     void menu();
+    void slidersAccessibleValue_data();
+    void slidersAccessibleValue();
     void slidersAndLabelFonts_data();
     void slidersAndLabelFonts();
     void wiring_data();
@@ -457,6 +460,52 @@ void TestMainWindow::menu() {
              (QStringList{"Opisprogramu1 Opis programu", "Oprogramie1 O programie"}));
     QVERIFY2(withoutLetter.isEmpty(),
              qPrintable("no Alt+letter of its own: " + withoutLetter.join(QStringLiteral(", "))));
+}
+
+// A screen reader reads a slider's range, step and value in the quantity's unit, and sets the
+// slider by a quantity: the nearest position is taken.
+void TestMainWindow::slidersAccessibleValue_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<double>>("range"); // minimum, maximum, smallest step, at the start
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("there"); // the quantity at that position
+    QTest::addColumn<double>("asked"); // a quantity a screen reader sets
+    QTest::addColumn<int>("nearest");  // the position it lands on
+    QTest::newRow("intensity, %") << "suwaknatezenie" << QList<double>{0, 100, 10, 0} << 7 << 70.0
+                                  << 36.0 << 4;
+    QTest::newRow("voltage, V") << "suwaknapiecie" << QList<double>{-2, 2, 0.05, 0} << -11 << -0.55
+                                << -0.58 << -12;
+    QTest::newRow("wavelength, nm")
+        << "suwaklambda" << QList<double>{350, 760, 1, 450} << 600 << 600.0 << 401.6 << 402;
+}
+
+void TestMainWindow::slidersAccessibleValue() {
+    QFETCH(QString, name);
+    QFETCH(QList<double>, range);
+    QFETCH(int, position);
+    QFETCH(double, there);
+    QFETCH(double, asked);
+    QFETCH(int, nearest);
+    Window w;
+    QSlider* slider = w.slider(name.toLatin1().constData());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible != nullptr);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY2(value != nullptr, "no value interface");
+    const auto near = [](const QVariant& v) { return std::lround(v.toDouble() * 1000.0); };
+    const QList<QVariant> read{value->minimumValue(), value->maximumValue(),
+                               value->minimumStepSize(), value->currentValue()};
+    for (qsizetype i = 0; i < range.size(); ++i) {
+        QVERIFY2(near(read.at(i)) == std::lround(range.at(i) * 1000.0),
+                 qPrintable(QStringLiteral("%1: %2, not %3")
+                                .arg(i)
+                                .arg(read.at(i).toDouble())
+                                .arg(range.at(i))));
+    }
+    slider->setValue(position);
+    QCOMPARE(near(value->currentValue()), std::lround(there * 1000.0));
+    value->setCurrentValue(asked);
+    QCOMPARE(slider->value(), nearest);
 }
 
 void TestMainWindow::slidersAndLabelFonts_data() {
