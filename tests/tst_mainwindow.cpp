@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -631,16 +632,27 @@ void TestMainWindow::spectrumStrip() {
     }
 }
 
-// Also run under QT_SCALE_FACTOR 1.5 and 2 (tests/CMakeLists.txt): the panel pictures have the
+// Also run under the QT_SCALE_FACTORs below (tests/CMakeLists.txt): the panel pictures have the
 // whole number of device pixels for each logical pixel that covers the screen's density, are
 // marked with it, and are drawn anew when a picture of another density is found at a repaint.
+// The spectrum strip and the window icon come at that density too, up to the densest built (3).
 void TestMainWindow::panelsFollowScreenDensity() {
+    const struct {
+        qreal ratio;
+        int panels;
+        int pictures;
+    } densities[] = {{1, 1, 1}, {1.25, 2, 2}, {1.5, 2, 2}, {1.75, 2, 2},
+                     {2, 2, 2}, {2.25, 3, 3}, {2.5, 3, 3}, {3.5, 4, 3}};
     Window w;
     const qreal ratio = w.form.devicePixelRatioF();
     if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
         QCOMPARE(ratio, factor.toDouble()); // the factor took effect
     }
-    const int n = static_cast<int>(std::ceil(ratio));
+    const auto* density = std::find_if(std::begin(densities), std::end(densities),
+                                       [ratio](const auto& d) { return d.ratio == ratio; });
+    QVERIFY2(density != std::end(densities),
+             qPrintable(QStringLiteral("no density listed for the ratio %1").arg(ratio)));
+    const int n = density->panels;
     const QRgb grey = qRgb(128, 128, 128);
     const struct {
         const char* name;
@@ -648,9 +660,9 @@ void TestMainWindow::panelsFollowScreenDensity() {
     } panels[] = {{"rys1", sceneSize}, {"rys2", characteristicSize}, {"rys3", energySize}};
     // The spectrum strip and the window icon at the same density.
     const QPixmap strip = w.child<QLabel>("widmo1")->pixmap();
-    QCOMPARE(strip.size(), QSize(140, 16) * n);
-    QCOMPARE(strip.devicePixelRatio(), qreal(n));
-    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * n));
+    QCOMPARE(strip.size(), QSize(140, 16) * density->pictures);
+    QCOMPARE(strip.devicePixelRatio(), qreal(density->pictures));
+    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * density->pictures));
     for (const auto& p : panels) {
         auto* view = w.child<PanelView>(p.name);
         QCOMPARE(view->size(), p.size);
