@@ -34,6 +34,8 @@ private slots:
     void missingDisplay_data();
     void missingDisplay();
     void startAgainWithinASecond();
+    void startAgainAttemptsAndPauses_data();
+    void startAgainAttemptsAndPauses();
     void platformArgumentOverridesEnvironment();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
@@ -149,6 +151,33 @@ void TestEnvironment::startAgainWithinASecond() {
     QVERIFY(!startAgain(2, 1950, &pauseMs)); // a crawling machine: no third after two seconds
 }
 
+void TestEnvironment::startAgainAttemptsAndPauses_data() {
+    QTest::addColumn<int>("attempt"); // the attempt that failed, from 1
+    QTest::addColumn<int>("elapsedMs");
+    QTest::addColumn<bool>("again");
+    QTest::addColumn<int>("pauseMs"); // when again
+    QTest::newRow("1st failed") << 1 << 0 << true << 50;
+    QTest::newRow("2nd failed") << 2 << 150 << true << 100;
+    QTest::newRow("4th failed") << 4 << 700 << true << 200;
+    QTest::newRow("the 5th is the last") << 5 << 0 << false << 0;
+    QTest::newRow("the pause ends before 2 s") << 3 << 1849 << true << 150;
+    QTest::newRow("the pause would end at 2 s") << 3 << 1850 << false << 0;
+}
+
+// Five attempts at most, each pause 50 ms longer than the one before, none ending two seconds
+// or more after the first attempt began.
+void TestEnvironment::startAgainAttemptsAndPauses() {
+    QFETCH(int, attempt);
+    QFETCH(int, elapsedMs);
+    QFETCH(bool, again);
+    QFETCH(int, pauseMs);
+    int pause = -1;
+    QCOMPARE(startAgain(attempt, elapsedMs, &pause), again);
+    if (again) {
+        QCOMPARE(pause, pauseMs);
+    }
+}
+
 void TestEnvironment::platformArgumentOverridesEnvironment() {
     qputenv("QT_QPA_PLATFORM", "xcb");
     const char* const withArgument[] = {"lunawa", "-platform", "offscreen"};
@@ -183,32 +212,69 @@ void TestEnvironment::programWithoutDisplay_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<Server>("x11");
     QTest::addColumn<Server>("wayland");
-    QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("noRestart"); // the program cannot start itself again
+    QTest::addColumn<int>("qtLines");    // Qt's own reports before the program's line
+    QTest::addColumn<QString>("line");   // the program's line, the last
 
-    QTest::newRow("nothing set") << "" << Server::Unset << Server::Unset << "DISPLAY";
-    QTest::newRow("X silent") << "" << Server::Dead << Server::Unset << "DISPLAY=:9876";
-    QTest::newRow("xcb asked, X silent")
-        << "xcb" << Server::Dead << Server::Live << "DISPLAY=:9876";
+    const auto noDisplay = [](const char* missing) {
+        return QStringLiteral("lunawa: brak ekranu (%1) — uruchom program w sesji graficznej lub "
+                              "z QT_QPA_PLATFORM=offscreen")
+            .arg(QString::fromUtf8(missing));
+    };
+    QTest::newRow("nothing set") << "" << Server::Unset << Server::Unset << false << 0
+                                 << noDisplay("nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY");
+    QTest::newRow("X silent") << "" << Server::Dead << Server::Unset << false << 0
+                              << noDisplay("serwer X DISPLAY=:9876 nie odpowiada");
+    QTest::newRow("xcb asked, X silent") << "xcb" << Server::Dead << Server::Live << false << 0
+                                         << noDisplay("serwer X DISPLAY=:9876 nie odpowiada");
+    QTest::newRow("X silent, no restart") << "" << Server::Dead << Server::Unset << true << 0
+                                          << "lunawa: nie można uruchomić programu ponownie";
+    // Qt names the missing plugin itself; the program adds the first line of Qt's last words.
+    QTest::newRow("no such platform")
+        << "nosuch" << Server::Unset << Server::Unset << false << 1
+        << "lunawa: This application failed to start because no Qt platform plugin could be "
+           "initialized. Reinstalling the application may fix this problem.";
 }
 
+// Every way the start can fail ends in exit status 1, without an abort, with one line of the
+// program's own at the end.
 void TestEnvironment::programWithoutDisplay() {
     QFETCH(QString, platform);
     QFETCH(Server, x11);
     QFETCH(Server, wayland);
-    QFETCH(QString, missing);
+    QFETCH(bool, noRestart);
+    QFETCH(int, qtLines);
+    QFETCH(QString, line);
 
+    // A copy of the program that loses its execute permission once started: it runs, but
+    // cannot start itself again.
+    QTemporaryDir copyDir;
+    QString path = QStringLiteral(LUNAWA_PROGRAM);
+    if (noRestart) {
+        QVERIFY(copyDir.isValid());
+        const QString copy = copyDir.filePath(QStringLiteral("lunawa"));
+        QVERIFY(QFile::copy(path, copy));
+        path = copy;
+    }
     QProcess program;
     program.setProcessEnvironment(programEnvironment(settings(platform, x11, wayland)));
-    program.start(QStringLiteral(LUNAWA_PROGRAM), {});
+    program.start(path, {});
+    QVERIFY(program.waitForStarted(5000));
+    if (noRestart) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core dump
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     const QString err = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
-    QVERIFY2(err.startsWith(QStringLiteral("lunawa: brak ekranu")), qPrintable(err));
-    QVERIFY2(err.contains(missing), qPrintable(err));
-    QVERIFY2(err.contains(QStringLiteral("QT_QPA_PLATFORM=offscreen")), qPrintable(err));
+    QStringList lines = err.split(QLatin1Char('\n'));
+    QVERIFY2(lines.takeLast().isEmpty(), qPrintable(err)); // the last line ends
+    QVERIFY2(lines.size() == qtLines + 1, qPrintable(err));
+    QCOMPARE(lines.takeLast(), line);
+    for (const QString& report : lines) {
+        QVERIFY2(!report.startsWith(QLatin1String("lunawa")), qPrintable(err));
+    }
 }
 
 void TestEnvironment::programStaysUpOnLiveDisplay() {
@@ -310,7 +376,9 @@ void TestEnvironment::droppedConnections() {
     QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("(serwer X DISPLAY=%1 nie odpowiada)").arg(x11Display_)),
              qPrintable(err));
-    QVERIFY2(connections() >= 3, qPrintable(QString::number(connections()))); // tried again
+    // Tried again, five times at most; fewer only on a machine so busy that the starts
+    // themselves take most of two seconds.
+    QVERIFY2(connections() >= 3 && connections() <= 5, qPrintable(QString::number(connections())));
 }
 
 QTEST_GUILESS_MAIN(TestEnvironment)

@@ -7,6 +7,7 @@
 #include "tests/window.hpp"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -80,6 +82,8 @@ private slots:
     void closeBoxEndsProgram();
     void accessibleNames();
     void menu();
+    void slidersAccessibleValue_data();
+    void slidersAccessibleValue();
     void slidersAndLabelFonts_data();
     void slidersAndLabelFonts();
     void wiring_data();
@@ -459,6 +463,52 @@ void TestMainWindow::menu() {
              qPrintable("no Alt+letter of its own: " + withoutLetter.join(QStringLiteral(", "))));
 }
 
+// A screen reader reads a slider's range, step and value in the quantity's unit, and sets the
+// slider by a quantity: the nearest position is taken.
+void TestMainWindow::slidersAccessibleValue_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<double>>("range"); // minimum, maximum, smallest step, at the start
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("there"); // the quantity at that position
+    QTest::addColumn<double>("asked"); // a quantity a screen reader sets
+    QTest::addColumn<int>("nearest");  // the position it lands on
+    QTest::newRow("intensity, %") << "suwaknatezenie" << QList<double>{0, 100, 10, 0} << 7 << 70.0
+                                  << 36.0 << 4;
+    QTest::newRow("voltage, V") << "suwaknapiecie" << QList<double>{-2, 2, 0.05, 0} << -11 << -0.55
+                                << -0.58 << -12;
+    QTest::newRow("wavelength, nm")
+        << "suwaklambda" << QList<double>{350, 760, 1, 450} << 600 << 600.0 << 401.6 << 402;
+}
+
+void TestMainWindow::slidersAccessibleValue() {
+    QFETCH(QString, name);
+    QFETCH(QList<double>, range);
+    QFETCH(int, position);
+    QFETCH(double, there);
+    QFETCH(double, asked);
+    QFETCH(int, nearest);
+    Window w;
+    QSlider* slider = w.slider(name.toLatin1().constData());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible != nullptr);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY2(value != nullptr, "no value interface");
+    const auto near = [](const QVariant& v) { return std::lround(v.toDouble() * 1000.0); };
+    const QList<QVariant> read{value->minimumValue(), value->maximumValue(),
+                               value->minimumStepSize(), value->currentValue()};
+    for (qsizetype i = 0; i < range.size(); ++i) {
+        QVERIFY2(near(read.at(i)) == std::lround(range.at(i) * 1000.0),
+                 qPrintable(QStringLiteral("%1: %2, not %3")
+                                .arg(i)
+                                .arg(read.at(i).toDouble())
+                                .arg(range.at(i))));
+    }
+    slider->setValue(position);
+    QCOMPARE(near(value->currentValue()), std::lround(there * 1000.0));
+    value->setCurrentValue(asked);
+    QCOMPARE(slider->value(), nearest);
+}
+
 void TestMainWindow::slidersAndLabelFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("range"); // sliders: minimum, maximum, start, tick interval
@@ -582,16 +632,27 @@ void TestMainWindow::spectrumStrip() {
     }
 }
 
-// Also run under QT_SCALE_FACTOR 1.5 and 2 (tests/CMakeLists.txt): the panel pictures have the
+// Also run under the QT_SCALE_FACTORs below (tests/CMakeLists.txt): the panel pictures have the
 // whole number of device pixels for each logical pixel that covers the screen's density, are
 // marked with it, and are drawn anew when a picture of another density is found at a repaint.
+// The spectrum strip and the window icon come at that density too, up to the densest built (3).
 void TestMainWindow::panelsFollowScreenDensity() {
+    const struct {
+        qreal ratio;
+        int panels;
+        int pictures;
+    } densities[] = {{1, 1, 1}, {1.25, 2, 2}, {1.5, 2, 2}, {1.75, 2, 2},
+                     {2, 2, 2}, {2.25, 3, 3}, {2.5, 3, 3}, {3.5, 4, 3}};
     Window w;
     const qreal ratio = w.form.devicePixelRatioF();
     if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
         QCOMPARE(ratio, factor.toDouble()); // the factor took effect
     }
-    const int n = static_cast<int>(std::ceil(ratio));
+    const auto* density = std::find_if(std::begin(densities), std::end(densities),
+                                       [ratio](const auto& d) { return d.ratio == ratio; });
+    QVERIFY2(density != std::end(densities),
+             qPrintable(QStringLiteral("no density listed for the ratio %1").arg(ratio)));
+    const int n = density->panels;
     const QRgb grey = qRgb(128, 128, 128);
     const struct {
         const char* name;
@@ -599,9 +660,9 @@ void TestMainWindow::panelsFollowScreenDensity() {
     } panels[] = {{"rys1", sceneSize}, {"rys2", characteristicSize}, {"rys3", energySize}};
     // The spectrum strip and the window icon at the same density.
     const QPixmap strip = w.child<QLabel>("widmo1")->pixmap();
-    QCOMPARE(strip.size(), QSize(140, 16) * n);
-    QCOMPARE(strip.devicePixelRatio(), qreal(n));
-    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * n));
+    QCOMPARE(strip.size(), QSize(140, 16) * density->pictures);
+    QCOMPARE(strip.devicePixelRatio(), qreal(density->pictures));
+    QVERIFY(w.form.windowIcon().availableSizes().contains(QSize(64, 64) * density->pictures));
     for (const auto& p : panels) {
         auto* view = w.child<PanelView>(p.name);
         QCOMPARE(view->size(), p.size);

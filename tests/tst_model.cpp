@@ -4,7 +4,10 @@
 #include "model/spectrum.hpp"
 
 #include <QTest>
+#include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <vector>
 
 using namespace lunawa;
@@ -15,7 +18,10 @@ namespace {
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
-    void reseed() override { ++reseeds; }
+    void reseed() override {
+        ++reseeds;
+        drawsAtReseed.push_back(static_cast<int>(asked.size()));
+    }
     int random(int n) override {
         asked.push_back(n);
         if (n <= 0) {
@@ -29,6 +35,7 @@ public:
     }
     std::vector<int> asked;
     int reseeds = 0;
+    std::vector<int> drawsAtReseed; // how many draws there had been at each reseed
 
 private:
     std::deque<int> draws_;
@@ -67,11 +74,13 @@ private slots:
     void sweepRemovesNeighbouringFrozenKeepingOrder();
     void randomOfZeroAndNegative();
     void seededRandomStaysInRange();
+    void clockRandomReseedsFromTheClock();
     void emissionDrawOrderAndSpeedBounds_data();
     void emissionDrawOrderAndSpeedBounds();
     void emissionIntervalBounds_data();
     void emissionIntervalBounds();
     void emissionSweepsBeforeAppending();
+    void everyEmissionTickReseedsFirst();
 };
 
 void TestModel::roundHalvesToEven_data() {
@@ -458,6 +467,36 @@ void TestModel::seededRandomStaysInRange() {
     QVERIFY(sawLow && sawHigh);
 }
 
+// The program's source draws anew after every reseed: the draws that follow depend on the moment
+// of the reseed and not on what was drawn before, so two reseeds at different moments, or two
+// sources made at different moments, give different draws.
+void TestModel::clockRandomReseedsFromTheClock() {
+    using Draws = std::array<int, 4>;
+    const auto draws = [](RandomSource& r) {
+        Draws d{};
+        for (int& v : d) {
+            v = r.random(1 << 30);
+        }
+        return d;
+    };
+    const auto later = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+
+    ClockRandom first;
+    later();
+    ClockRandom second;
+    QVERIFY(draws(first) != draws(second));
+
+    ClockRandom r;
+    ClockRandom unseeded = r; // goes on from where r stands without a reseed
+    later();
+    r.reseed();
+    const Draws afterFirst = draws(r);
+    QVERIFY(afterFirst != draws(unseeded));
+    later();
+    r.reseed();
+    QVERIFY(draws(r) != afterFirst);
+}
+
 void TestModel::emissionDrawOrderAndSpeedBounds_data() {
     QTest::addColumn<int>("lambda");
     QTest::addColumn<int>("speedBound");
@@ -520,6 +559,21 @@ void TestModel::emissionSweepsBeforeAppending() {
     QCOMPARE(s.electrons()[0].y, 1.0);
     QCOMPARE(s.electrons()[1].x, 0.0);
     QCOMPARE(s.frozenCount(), 0U);
+}
+
+// Each tick re-seeds the source before it draws, whatever the list holds: the first tick, ticks
+// with electrons in flight and ticks that sweep.
+void TestModel::everyEmissionTickReseedsFirst() {
+    Photoelectrons s;
+    ScriptedRandom r({});
+    std::vector<int> expected;
+    for (int tick = 0; tick < 5; ++tick) {
+        expected.push_back(3 * tick); // three draws a tick: y, vx, interval
+        (void)s.eject(450, 10, r);
+        s.advance(40);
+    }
+    QCOMPARE(r.drawsAtReseed, expected);
+    QCOMPARE(static_cast<int>(r.asked.size()), 15);
 }
 
 QTEST_APPLESS_MAIN(TestModel)

@@ -16,6 +16,8 @@ private slots:
     void pictures_data();
     void pictures();
     void picturesAtScale();
+    void densityForRatio_data();
+    void densityForRatio();
 };
 
 void TestPictures::pictures_data() {
@@ -72,6 +74,40 @@ void TestPictures::picturesAtScale() {
         QCOMPARE(pictures::windowIcon(n).availableSizes(),
                  (QList<QSize>{QSize(32, 32) * n, QSize(48, 48) * n, QSize(64, 64) * n}));
     }
+}
+
+void TestPictures::densityForRatio_data() {
+    QTest::addColumn<double>("ratio");  // device pixels per logical pixel of the screen
+    QTest::addColumn<int>("drawn");     // the density drawn for it: the next whole number
+    QTest::addColumn<int>("pictureAt"); // the density of the built pictures it gets, 1 to 3
+    QTest::newRow("0.75") << 0.75 << 1 << 1;
+    QTest::newRow("1") << 1.0 << 1 << 1;
+    QTest::newRow("1 and a rounding error") << 1.0000001 << 1 << 1;
+    QTest::newRow("1.25") << 1.25 << 2 << 2;
+    QTest::newRow("1.5") << 1.5 << 2 << 2;
+    QTest::newRow("1.75") << 1.75 << 2 << 2;
+    QTest::newRow("2") << 2.0 << 2 << 2;
+    QTest::newRow("2 and a rounding error") << 2.0000001 << 2 << 2;
+    QTest::newRow("2.25") << 2.25 << 3 << 3;
+    QTest::newRow("2.5") << 2.5 << 3 << 3;
+    QTest::newRow("3") << 3.0 << 3 << 3;
+    QTest::newRow("3.25") << 3.25 << 4 << 3;
+    QTest::newRow("3.5") << 3.5 << 4 << 3;
+    QTest::newRow("4.5") << 4.5 << 5 << 3;
+}
+
+// A screen between whole densities gets the next density up, scaled down as it is shown, and
+// the pictures above the densest built one are that one.
+void TestPictures::densityForRatio() {
+    QFETCH(double, ratio);
+    QFETCH(int, drawn);
+    QFETCH(int, pictureAt);
+    const int scale = pictures::scaleFor(ratio);
+    QCOMPARE(scale, drawn);
+    const QPixmap strip = pictures::atScale(pictures::strip, scale);
+    QCOMPARE(strip.size(), QSize(54, 285) * pictureAt);
+    QCOMPARE(strip.devicePixelRatio(), qreal(pictureAt));
+    QCOMPARE(pictures::windowIcon(scale).availableSizes().constLast(), QSize(64, 64) * pictureAt);
 }
 
 LUNAWA_TEST_MAIN(TestPictures)
