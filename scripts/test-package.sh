@@ -28,8 +28,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    fonts-wine fonts-liberation fonts-dejavu-core; do
+mapfile -t fonts < <(grep '^[a-z0-9]' resources/font-packages.txt)
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "${fonts[@]}"; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep"
 done
 # The package never links Qt Svg: the icons are rendered to PNG at build time.
