@@ -107,10 +107,16 @@ beam_at_full() {
 }
 
 # The lamp's box above the electrons' strip: the beam and the lamp's star, no text, no electron.
-# On the scene panel at (65, 20), 100 x 58 px; the panel lies at (8, 8) in the client area, which
-# starts below the menu bar of MENU pixels.
+# It is the scene's moving area, sceneMotionArea in panels/panels.hpp, without its bottom 32 rows
+# (the strip's 30 and the 2 px an electron's dot reaches above it). The panel lies at (8, 8) in
+# the client area, which starts below the menu bar of MENU pixels.
+number='\([0-9]*\)'
+read -r box_x box_y box_w box_h < <(sed -n "s/.*constexpr QRect sceneMotionArea{$number, \
+$number, $number, $number}.*/\\1 \\2 \\3 \\4/p" panels/panels.hpp) || true
+[ -n "${box_h:-}" ] || fail "cannot read sceneMotionArea from panels/panels.hpp"
 beam_box() {
-    convert "$shots/$1-beam.png" -crop "100x58+73+$((28 + $2))" +repage "$scratch/$1-box.png"
+    local crop="${box_w}x$((box_h - 32))+$((8 + box_x))+$((8 + box_y + $2))"
+    convert "$shots/$1-beam.png" -crop "$crop" +repage "$scratch/$1-box.png"
 }
 
 wine "$installed/lunawa.exe" >"$scratch/wine.log" 2>&1 &
