@@ -10,6 +10,9 @@
 # Screenshots go to BUILD/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# An X server of our own, from scripts/with-xvfb.sh: the script starts itself again on it.
+[ -n "${LUNAWA_XVFB_DISPLAY:-}" ] ||
+    exec scripts/with-xvfb.sh --screen 1280x1024x24 scripts/test-windows.sh "$@"
 build=${1:-build-windows}
 host=${2:-build}
 shots=$build/screenshots
@@ -26,23 +29,11 @@ setup=$PWD/$build/lunawa-$version-setup.exe
 [ -x "$host/app/lunawa" ] || fail "no native lunawa in $host"
 
 scratch=$(mktemp -d)
-xvfb=
 cleanup() {
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-# An X server of our own; -displayfd picks a free display number, so parallel runs never clash.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$scratch/display")
 
 # A fresh prefix. Wine would offer to download its .NET and HTML engines; the program needs
 # neither, and the offer is a dialog that would wait for ever.
