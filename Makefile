@@ -1,18 +1,22 @@
 # make run: install what is missing, build, start the program.
 # make test: the same set-up, then every test.
 # make test-asan: every test again, built with AddressSanitizer and UBSan (build-asan).
-# make package: a Debian package of the hardened release build (build-release);
+# make package: a Debian package of the hardened release build;
 # make test-package checks and starts it, make hardening checks the release program's flags.
 # make tidy: formatting against .clang-format, then clang-tidy over our sources.
-# make build-clang: the whole build once more with Clang, warnings as errors (build-clang).
-# make bench-e2e: the whole program against a bare Qt window under Xvfb (build-e2e, release);
+# make build-clang: the whole build once more with Clang, warnings as errors.
+# make bench-e2e: the whole program against a bare Qt window under Xvfb (a release build);
 # BENCH_E2E_FLAGS=--text-floor adds the bare window with one label. A second run compares both
 # at QT_SCALE_FACTOR=2, the panels and the floor's picture drawn at twice the density.
-BUILD := build
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-RELEASE := build-release
-E2E := build-e2e
-CLANG := build-clang
+# The build folders and their settings are the configure presets of CMakePresets.json; a folder
+# here is its preset's binaryDir.
+binary_dir = s|.*"binaryDir": "$${sourceDir}/\([^"]*\)".*|\1|p
+preset_dir = $(or $(shell sed -n '/"name": "$(1)"/,/"binaryDir"/$(binary_dir)' CMakePresets.json),\
+	$(error CMakePresets.json has no binaryDir for $(1)))
+BUILD := $(call preset_dir,default)
+RELEASE := $(call preset_dir,release)
+E2E := $(call preset_dir,e2e)
+CLANG := $(call preset_dir,clang)
 
 .PHONY: all deps configure build run test bench clean
 .PHONY: test-asan release package test-package hardening tidy bench-e2e build-clang
@@ -23,7 +27,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset default
 
 configure: deps $(BUILD)/build.ninja
 
@@ -41,7 +45,7 @@ bench: configure
 	scripts/run-bench.sh $(BUILD)
 
 $(E2E)/build.ninja: | deps
-	cmake -S . -B $(E2E) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --preset e2e
 
 bench-e2e: deps $(E2E)/build.ninja
 	cmake --build $(E2E) -j2 --target lunawa lunawa_baseline
@@ -52,7 +56,7 @@ test-asan: deps
 	scripts/test-asan.sh build-asan
 
 $(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --preset release
 
 release: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j2
@@ -71,8 +75,7 @@ tidy: build
 	scripts/run-tidy.sh $(BUILD)
 
 $(CLANG)/build.ninja: | deps
-	cmake -S . -B $(CLANG) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+	cmake --preset clang
 
 build-clang: deps $(CLANG)/build.ninja
 	cmake --build $(CLANG) -j2

@@ -33,7 +33,8 @@ struct SceneInput {
 };
 
 // The part of the scene that changes from one frame of the animation to the next: the lamp with
-// its beam, and the electrons under it.
+// its beam, and the electrons under it. scripts/test-windows.sh reads the lamp's box from this
+// line, so it stays on one line in this form.
 inline constexpr QRect sceneMotionArea{65, 20, 100, 90};
 
 // The photocell scene: tube, electrons, lamp and beam, circuit and polarity. `panel` is the

@@ -95,8 +95,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         args.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (args.size() != 4) {
-        fail(QStringLiteral("usage: genpictures <output folder> <icon.svg> <strip.svg>"));
+    if (args.size() < 4) {
+        fail(QStringLiteral("usage: genpictures <output folder> <icon.svg> <strip.svg> <size>..."));
         return 2;
     }
     const QDir out(args.at(1));
@@ -112,8 +112,13 @@ int main(int argc, char* argv[]) {
                        out.filePath(QStringLiteral("strip%1.png").arg(suffix))) &&
              ok;
     }
-    // The window's 32, 48 and 64 pixels at 1, 2 and 3 times, and the icon theme's sizes.
-    for (const int size : {32, 48, 64, 96, 128, 144, 192, 256}) {
+    // The icon in every size asked for: the window's at 1, 2 and 3 times, and the theme's.
+    for (const QString& arg : args.mid(4)) {
+        const int size = arg.toInt();
+        if (size <= 0) {
+            fail(QStringLiteral("not an icon size: %1").arg(arg));
+            return 2;
+        }
         ok = renderSvg(args.at(2), QSize(size, size),
                        out.filePath(QStringLiteral("icon-%1.png").arg(size))) &&
              ok;

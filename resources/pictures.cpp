@@ -27,7 +27,7 @@ QIcon windowIcon(int scale) {
     QIcon icon;
     // Every size here is decoded at start-up and handed to the window system with the window;
     // the larger ones serve launchers, which take them from the installed icon theme instead.
-    for (const int size : {32, 48, 64}) {
+    for (const int size : windowIconSizes) {
         const int pixels = size * scale;
         icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(pixels), QSize(pixels, pixels));
     }

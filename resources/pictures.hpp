@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLatin1StringView>
 #include <QPixmap>
+#include <array>
 
 namespace lunawa::pictures {
 
@@ -21,7 +22,10 @@ inline constexpr QLatin1StringView strip{":/pictures/strip.png"};
 // anything above takes 3) and marked with that ratio, so that it shows at its logical size.
 [[nodiscard]] QPixmap atScale(QLatin1StringView picture, int scale);
 
-// The window icon in the sizes a window shows, 32, 48 and 64 pixels, times `scale` (1 to 3).
+// The sizes in logical pixels a window shows its icon at (resources/icon-sizes.txt).
+inline constexpr std::array windowIconSizes{LUNAWA_WINDOW_ICON_SIZES};
+
+// The window icon in windowIconSizes times `scale` (1 to 3).
 [[nodiscard]] QIcon windowIcon(int scale = 1);
 
 } // namespace lunawa::pictures

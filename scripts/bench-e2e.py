@@ -76,28 +76,18 @@ class Failure(Exception):
     pass
 
 
-def start_xvfb(scale=1.0):
-    """A private X server, its screen large enough for the window at `scale`; returns the
-    process and its display name."""
-    read_end, write_end = os.pipe()
+def on_private_xvfb(scale):
+    """The display and the server's process of the private X server this script runs on. The
+    first time through there is none: the script starts itself again under
+    scripts/with-xvfb.sh, on a screen large enough for the window at `scale`."""
+    name, pid = os.environ.get("LUNAWA_XVFB_DISPLAY"), os.environ.get("LUNAWA_XVFB_PID")
+    if name and pid:
+        return name, int(pid)
     width, height = (1280, 1024) if scale <= 1.5 else (int(1400 * scale), int(1200 * scale))
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    ready, _, _ = select.select([read_end], [], [], 10)
-    while ready and not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip():
-        server.kill()
-        raise Failure("Xvfb did not start")
-    return server, ":" + number.decode().strip()
+    with_xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "with-xvfb.sh")
+    sys.stdout.flush()
+    os.execv(with_xvfb, [with_xvfb, "--screen", f"{width}x{height}x24", sys.executable,
+                         os.path.abspath(__file__), *sys.argv[1:]])
 
 
 def cpu_ns(pid):
@@ -342,7 +332,7 @@ def main():
         if not os.access(p.path, os.X_OK):
             raise Failure(f"no program {p.path}: build it first")
 
-    server, name = start_xvfb(scale)
+    name, server_pid = on_private_xvfb(scale)
     runtime = tempfile.TemporaryDirectory(prefix="bench-e2e-")
     os.chmod(runtime.name, 0o700)
     env = {k: v for k, v in os.environ.items()
@@ -360,10 +350,10 @@ def main():
               + (f", QT_SCALE_FACTOR={args.scale:g}" if args.scale else ""), flush=True)
         with open(log_path, "w") as log:
             for p in programs:
-                run_once(screen, p, env, None, server.pid, log)
+                run_once(screen, p, env, None, server_pid, log)
             for i in range(args.runs):
                 for p in programs:
-                    f = run_once(screen, p, env, args.seconds, server.pid, log)
+                    f = run_once(screen, p, env, args.seconds, server_pid, log)
                     results[p.name].append(f)
                     print(f"  run {i + 1} {p.name:8}  start-up {f.startup_ms:6.1f} ms "
                           f"(CPU {f.startup_cpu_ms:5.1f} ms)  "
@@ -375,8 +365,6 @@ def main():
         print(f"bench-e2e: {failure}", file=sys.stderr)
         return 2
     finally:
-        server.terminate()
-        server.wait()
         runtime.cleanup()
 
     def medians(name):

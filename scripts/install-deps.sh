@@ -14,7 +14,6 @@ packages=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libqt6svg6 qt6-qpa-plugins
-    fonts-liberation fonts-wine fonts-dejavu-core
     libbenchmark-dev
     xvfb xauth xdotool time python3 python3-xlib
     desktop-file-utils appstream devscripts dpkg-dev file
@@ -32,6 +31,9 @@ windows_packages=(
     wine wine64 xvfb xauth xdotool imagemagick
 )
 $windows && packages+=("${windows_packages[@]}")
+# The fonts the program loads by name.
+mapfile -t fonts < <(grep '^[a-z0-9]' "$(dirname "$0")/../resources/font-packages.txt")
+packages+=("${fonts[@]}")
 
 # apt-get source needs a deb-src entry. Debian 12 ships only binary ones; add the source lists
 # of the same archive and suites in a file of our own, once, unless some source list is there.

@@ -28,8 +28,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    fonts-wine fonts-liberation fonts-dejavu-core; do
+mapfile -t fonts < <(grep '^[a-z0-9]' resources/font-packages.txt)
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "${fonts[@]}"; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep"
 done
 # The package never links Qt Svg: the icons are rendered to PNG at build time.
@@ -43,7 +43,9 @@ expected=(
     ./usr/share/metainfo/$id.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/$id.svg
 )
-for size in 32 48 64 128 256; do
+read -ra theme_sizes < <(sed -n 's/^theme //p' resources/icon-sizes.txt)
+[ ${#theme_sizes[@]} -gt 0 ] || fail "no theme sizes in resources/icon-sizes.txt"
+for size in "${theme_sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
@@ -57,7 +59,7 @@ mkdir -p "$root"
 dpkg -x "$deb" "$root"
 share=$root/usr/share
 [ -x "$root/usr/bin/lunawa" ] || fail "lunawa is not executable"
-for size in 32 48 64 128 256; do
+for size in "${theme_sizes[@]}"; do
     file "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
         fail "icon ${size}x${size} is not a $size-pixel PNG"
 done

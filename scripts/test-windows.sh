@@ -10,6 +10,9 @@
 # Screenshots go to BUILD/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# An X server of our own, from scripts/with-xvfb.sh: the script starts itself again on it.
+[ -n "${LUNAWA_XVFB_DISPLAY:-}" ] ||
+    exec scripts/with-xvfb.sh --screen 1280x1024x24 scripts/test-windows.sh "$@"
 build=${1:-build-windows}
 host=${2:-build}
 shots=$build/screenshots
@@ -26,23 +29,11 @@ setup=$PWD/$build/lunawa-$version-setup.exe
 [ -x "$host/app/lunawa" ] || fail "no native lunawa in $host"
 
 scratch=$(mktemp -d)
-xvfb=
 cleanup() {
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-# An X server of our own; -displayfd picks a free display number, so parallel runs never clash.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$scratch/display")
 
 # A fresh prefix. Wine would offer to download its .NET and HTML engines; the program needs
 # neither, and the offer is a dialog that would wait for ever.
@@ -107,10 +98,16 @@ beam_at_full() {
 }
 
 # The lamp's box above the electrons' strip: the beam and the lamp's star, no text, no electron.
-# On the scene panel at (65, 20), 100 x 58 px; the panel lies at (8, 8) in the client area, which
-# starts below the menu bar of MENU pixels.
+# It is the scene's moving area, sceneMotionArea in panels/panels.hpp, without its bottom 32 rows
+# (the strip's 30 and the 2 px an electron's dot reaches above it). The panel lies at (8, 8) in
+# the client area, which starts below the menu bar of MENU pixels.
+number='\([0-9]*\)'
+read -r box_x box_y box_w box_h < <(sed -n "s/.*constexpr QRect sceneMotionArea{$number, \
+$number, $number, $number}.*/\\1 \\2 \\3 \\4/p" panels/panels.hpp) || true
+[ -n "${box_h:-}" ] || fail "cannot read sceneMotionArea from panels/panels.hpp"
 beam_box() {
-    convert "$shots/$1-beam.png" -crop "100x58+73+$((28 + $2))" +repage "$scratch/$1-box.png"
+    local crop="${box_w}x$((box_h - 32))+$((8 + box_x))+$((8 + box_y + $2))"
+    convert "$shots/$1-beam.png" -crop "$crop" +repage "$scratch/$1-box.png"
 }
 
 wine "$installed/lunawa.exe" >"$scratch/wine.log" 2>&1 &

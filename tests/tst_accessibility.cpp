@@ -34,7 +34,6 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void heard_data();
     void heard();
     void changesAnnounced_data();
@@ -44,19 +43,18 @@ private slots:
 private:
     [[nodiscard]] QJsonObject step(const QString& name) const { return steps_.value(name); }
 
-    QProcess xvfb_;
     QTemporaryDir runtimeDir_;
     QHash<QString, QJsonObject> steps_;
 };
 
 void TestAccessibility::initTestCase() {
-    for (const char* tool : {"Xvfb", "dbus-run-session", "xdotool"}) {
+    for (const char* tool : {"dbus-run-session", "xdotool"}) {
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps.sh")
                                 .arg(QString::fromLatin1(tool))));
     }
-    QString display;
-    QVERIFY(startXvfb(xvfb_, display));
+    const QString display = xvfbDisplay();
+    QVERIFY(!display.isEmpty());
     QVERIFY(runtimeDir_.isValid());
 
     // The user's locale is Polish: the quantities are read with a decimal comma.
@@ -86,11 +84,6 @@ void TestAccessibility::initTestCase() {
             steps_.insert(o.value(QLatin1String("step")).toString(), o);
         }
     }
-}
-
-void TestAccessibility::cleanupTestCase() {
-    xvfb_.terminate();
-    xvfb_.waitForFinished(5000);
 }
 
 void TestAccessibility::heard_data() {

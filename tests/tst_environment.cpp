@@ -30,7 +30,6 @@ class TestEnvironment : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void missingDisplay_data();
     void missingDisplay();
     void startAgainWithinASecond();
@@ -50,22 +49,17 @@ private:
     [[nodiscard]] QProcessEnvironment programEnvironment(const DisplaySettings& s) const;
     [[nodiscard]] bool windowShows(const QProcess& program, const QString& title) const;
 
-    QProcess xvfb_;
     QString x11Display_;
     QTemporaryDir runtimeDir_;
     QLocalServer compositor_;
 };
 
 void TestEnvironment::initTestCase() {
-    QVERIFY(startXvfb(xvfb_, x11Display_));
+    x11Display_ = xvfbDisplay();
+    QVERIFY(!x11Display_.isEmpty());
     // A listening socket is all a Wayland client sees of its compositor before it talks.
     QVERIFY(runtimeDir_.isValid());
     QVERIFY(compositor_.listen(runtimeDir_.filePath(QStringLiteral("wayland-test"))));
-}
-
-void TestEnvironment::cleanupTestCase() {
-    xvfb_.terminate();
-    xvfb_.waitForFinished(5000);
 }
 
 DisplaySettings TestEnvironment::settings(const QString& platform, Server x11,

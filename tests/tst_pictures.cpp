@@ -25,7 +25,7 @@ void TestPictures::pictures_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("spectrum") << QString(pictures::spectrum) << QSize(140, 16);
     QTest::newRow("strip") << QString(pictures::strip) << QSize(54, 285);
-    for (const int size : {32, 48, 64}) {
+    for (const int size : pictures::windowIconSizes) {
         QTest::addRow("icon %d", size)
             << QStringLiteral(":/pictures/icon-%1.png").arg(size) << QSize(size, size);
     }
@@ -71,8 +71,11 @@ void TestPictures::picturesAtScale() {
         const QPixmap dialogStrip = pictures::atScale(pictures::strip, n);
         QCOMPARE(dialogStrip.size(), QSize(54, 285) * n);
         QCOMPARE(dialogStrip.devicePixelRatio(), qreal(n));
-        QCOMPARE(pictures::windowIcon(n).availableSizes(),
-                 (QList<QSize>{QSize(32, 32) * n, QSize(48, 48) * n, QSize(64, 64) * n}));
+        QList<QSize> iconSizes;
+        for (const int size : pictures::windowIconSizes) {
+            iconSizes.append(QSize(size, size) * n);
+        }
+        QCOMPARE(pictures::windowIcon(n).availableSizes(), iconSizes);
     }
 }
 

@@ -1,28 +1,17 @@
 #pragma once
 
-// A private X server for tests that run the program itself. Xvfb writes its display number to
-// the given descriptor once it accepts clients, so parallel runs never clash; without -noreset
-// it resets whenever its last client leaves and refuses connections meanwhile.
+// The private X server of a test that runs the program itself. ctest starts such a test through
+// scripts/with-xvfb.sh, which serves it a display of its own.
 
-#include <QProcess>
-#include <QTest>
+#include <QString>
+#include <QtGlobal>
 
-// Starts `xvfb`; on success `display` is its name (":3"). Use with QVERIFY(startXvfb(...)).
-inline bool startXvfb(QProcess& xvfb, QString& display) {
-    xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("800x600x24")});
-    if (!xvfb.waitForStarted(5000)) {
-        qWarning("Xvfb is missing: run scripts/install-deps.sh");
-        return false;
+// The private server's display (":3"); empty, with a warning, when the test runs without one.
+// Use with QVERIFY(!xvfbDisplay().isEmpty()).
+inline QString xvfbDisplay() {
+    QString display = qEnvironmentVariable("LUNAWA_XVFB_DISPLAY");
+    if (display.isEmpty()) {
+        qWarning("no private X server: run the test through scripts/with-xvfb.sh, as ctest does");
     }
-    while (!xvfb.canReadLine()) {
-        if (!xvfb.waitForReadyRead(10000)) {
-            qWarning("Xvfb did not report its display");
-            return false;
-        }
-    }
-    display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
-    return true;
+    return display;
 }
