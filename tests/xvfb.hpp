@@ -5,14 +5,17 @@
 // it resets whenever its last client leaves and refuses connections meanwhile.
 
 #include <QProcess>
+#include <QSize>
 #include <QTest>
 
-// Starts `xvfb`; on success `display` is its name (":3"). Use with QVERIFY(startXvfb(...)).
-inline bool startXvfb(QProcess& xvfb, QString& display) {
+// Starts `xvfb` with one screen of `size` pixels; on success `display` is its name (":3"). Use
+// with QVERIFY(startXvfb(...)).
+inline bool startXvfb(QProcess& xvfb, QString& display, QSize size = {800, 600}) {
     xvfb.start(QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                 QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("800x600x24")});
+                QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
     if (!xvfb.waitForStarted(5000)) {
         qWarning("Xvfb is missing: run scripts/install-deps.sh");
         return false;
