@@ -403,12 +403,16 @@ void TestDialogs::wholeTextFormat() {
     QVERIFY(document->findBlockByNumber(6).text().startsWith("3. "));
 
     QVERIFY(box->isReadOnly());
-    QVERIFY(box->textCursor().atEnd());
     QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY2(box->verticalScrollBar()->isVisible(), "the text is longer than the box");
+    const QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY2(bar->isVisible() && bar->maximum() > bar->minimum(),
+             "the text is longer than the box");
+    // The reader starts at the first line, with the insertion point before the first word.
+    QCOMPARE(bar->value(), bar->minimum());
+    QVERIFY(box->textCursor().atStart());
 }
 
 void TestDialogs::linkLabelOpensAddress() {
