@@ -4,6 +4,7 @@
 #include "app/quantityslider.hpp"
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
+#include "dialogs/framecentring.hpp"
 #include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 #include "resources/pictures.hpp"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 using namespace lunawa;
@@ -98,11 +98,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent)
     // Shown at once, centred on the desktop, with all three panels drawn for the settings at
     // start; nothing moves until the light is switched on.
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreFrameOnScreen(*this);
     show();
     drawScene();
     drawCharacteristic();

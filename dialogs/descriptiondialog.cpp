@@ -42,6 +42,8 @@ DescriptionDialog::DescriptionDialog(QWidget* parent)
     link_->installEventFilter(this);
 
     writeDescription();
+    // Writing leaves the insertion point after the last word; the reader starts at the first.
+    text_->moveCursor(QTextCursor::Start);
 }
 
 void DescriptionDialog::writeDescription() {

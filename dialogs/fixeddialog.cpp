@@ -1,5 +1,6 @@
 #include "dialogs/fixeddialog.hpp"
 
+#include "dialogs/framecentring.hpp"
 #include "resources/pictures.hpp"
 #include "style/colours.hpp"
 #include "style/fonts.hpp"
@@ -7,8 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace lunawa {
 
@@ -24,18 +23,8 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& caption, QSize client, 
     setPalette(face);
     setAutoFillBackground(true);
     // Centred on the screen rather than over the main window. Moving it here keeps QDialog from
-    // placing it over its parent; showing it centres the frame once its size is known.
-    centreOnScreen();
-}
-
-void FixedDialog::centreOnScreen() {
-    const QRect frame = frameGeometry();
-    move(screen()->availableGeometry().center() - (frame.center() - frame.topLeft()));
-}
-
-void FixedDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    centreOnScreen();
+    // placing it over its parent.
+    centreFrameOnScreen(*this);
 }
 
 QLabel* FixedDialog::addStrip(const QRect& place) {

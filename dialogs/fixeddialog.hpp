@@ -17,7 +17,6 @@ class FixedDialog : public QDialog {
 protected:
     FixedDialog(QWidget* parent, const QString& caption, QSize client, int fontPixels);
 
-    void showEvent(QShowEvent* event) override;
     // Escape does not close the dialog: it has no cancel button. The close box does.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,7 +51,6 @@ protected:
 
 private:
     void placeTextBox(QAbstractScrollArea* box, const QString& name, const QRect& place);
-    void centreOnScreen();
 
     QPushButton* ok_ = nullptr;
     QAbstractScrollArea* textBox_ = nullptr;

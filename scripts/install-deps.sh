@@ -15,7 +15,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libqt6svg6 qt6-qpa-plugins
     libbenchmark-dev
-    xvfb xauth xdotool time python3 python3-xlib
+    xvfb xauth xdotool x11-utils time python3 python3-xlib
+    # A window manager that frames the windows (tst_windowmanager).
+    openbox
     desktop-file-utils appstream devscripts dpkg-dev file
     libxcb1-dev clang clang-tidy clang-format
     # What a screen reader hears (tst_accessibility): a D-Bus session, the AT-SPI bus and an

@@ -87,7 +87,9 @@ private slots:
     void markedRuns_data();
     void markedRuns();
     void wholeTextFormat();
-    void linkLabelOpensAddress();
+    void linkLabel();
+    void linkOpensOnLeftRelease_data();
+    void linkOpensOnLeftRelease();
     void usageNotice();
 };
 
@@ -403,16 +405,20 @@ void TestDialogs::wholeTextFormat() {
     QVERIFY(document->findBlockByNumber(6).text().startsWith("3. "));
 
     QVERIFY(box->isReadOnly());
-    QVERIFY(box->textCursor().atEnd());
     QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY2(box->verticalScrollBar()->isVisible(), "the text is longer than the box");
+    const QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY2(bar->isVisible() && bar->maximum() > bar->minimum(),
+             "the text is longer than the box");
+    // The reader starts at the first line, with the insertion point before the first word.
+    QCOMPARE(bar->value(), bar->minimum());
+    QVERIFY(box->textCursor().atStart());
 }
 
-void TestDialogs::linkLabelOpensAddress() {
-    test::LinkCatcher catcher;
+// The address as the label shows it; what opens it is checked below.
+void TestDialogs::linkLabel() {
     DescriptionDialog dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -429,8 +435,61 @@ void TestDialogs::linkLabelOpensAddress() {
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
 
     QCOMPARE(address.scheme(), "https");
-    QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(catcher.opened, QList<QUrl>{address});
+}
+
+void TestDialogs::linkOpensOnLeftRelease_data() {
+    QTest::addColumn<QString>("target"); // Label2, RichEdit1's text or the dialog itself
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("pressAt");   // a null point: the target's centre
+    QTest::addColumn<QPoint>("releaseAt"); // a null point: where pressed; (-1, -1): no release
+    QTest::addColumn<bool>("opens");
+    const QPoint centre;
+    const QPoint none(-1, -1);
+    QTest::newRow("left click") << "Label2" << Qt::LeftButton << centre << centre << true;
+    QTest::newRow("released at the corner")
+        << "Label2" << Qt::LeftButton << centre << QPoint(1, 1) << true;
+    QTest::newRow("right click") << "Label2" << Qt::RightButton << centre << centre << false;
+    QTest::newRow("middle click") << "Label2" << Qt::MiddleButton << centre << centre << false;
+    QTest::newRow("pressed, not released") << "Label2" << Qt::LeftButton << centre << none << false;
+    // The mouse keeps sending to the label it was pressed on, at points outside it.
+    QTest::newRow("dragged off to the right")
+        << "Label2" << Qt::LeftButton << centre << QPoint(1000, 5) << false;
+    QTest::newRow("dragged off upwards")
+        << "Label2" << Qt::LeftButton << centre << QPoint(5, -3) << false;
+    // A point that lies inside the label's own rectangle, here in the text box.
+    QTest::newRow("click in the text")
+        << "RichEdit1" << Qt::LeftButton << QPoint(5, 5) << centre << false;
+    QTest::newRow("click beside the link")
+        << "dialog" << Qt::LeftButton << QPoint(400, 280) << centre << false;
+}
+
+// Only a left button released over the address opens it, like a push button; the dialog stays.
+void TestDialogs::linkOpensOnLeftRelease() {
+    QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(bool, opens);
+    test::LinkCatcher catcher;
+    DescriptionDialog dialog;
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* widget = &dialog;
+    if (target == QLatin1String("RichEdit1")) {
+        widget = description(dialog)->viewport();
+    } else if (target != QLatin1String("dialog")) {
+        widget = control<QLabel>(dialog, target);
+    }
+    QVERIFY(widget != nullptr);
+    if (pressAt.isNull()) {
+        pressAt = widget->rect().center();
+    }
+    QTest::mousePress(widget, button, {}, pressAt);
+    if (releaseAt != QPoint(-1, -1)) {
+        QTest::mouseRelease(widget, button, {}, releaseAt.isNull() ? pressAt : releaseAt);
+    }
+    QCOMPARE(catcher.opened,
+             opens ? QList<QUrl>{QUrl(QString(DescriptionDialog::lecturesUrl))} : QList<QUrl>{});
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
 }
