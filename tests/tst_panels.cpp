@@ -256,8 +256,6 @@ private slots:
     // Kinetic energy against frequency.
     void energyDot_data();
     void energyDot();
-    void energyDotLeavesTheAxis_data();
-    void energyDotLeavesTheAxis();
     void energyLineIsFixed_data();
     void energyLineIsFixed();
     void energyLineCorner_data();
@@ -1209,6 +1207,15 @@ void TestPanels::energyDot_data() {
         scaledRow(scale, "578 nm, the knee") << 578 << QPoint(134, 225);
         scaledRow(scale, "579 nm, the knee") << 579 << QPoint(134, 225);
         scaledRow(scale, "760 nm, on the axis") << 760 << QPoint(82, 225);
+        // Where the dot leaves the f axis, worked out by hand: x = 42 + Round(42 (3000 / lambda
+        // - 3)) and n = Round(120 (1239 / lambda - 2.14)) px above the axis at y = 225, or on it
+        // while n < 0.
+        scaledRow(scale, "575 nm, 1.77 px up") << 575 << QPoint(135, 223);
+        scaledRow(scale, "576 nm, 1.33 px up") << 576 << QPoint(135, 224);
+        scaledRow(scale, "577 nm, 0.88 px up") << 577 << QPoint(134, 224);
+        scaledRow(scale, "580 nm, 0.46 px down") << 580 << QPoint(133, 225);
+        scaledRow(scale, "581 nm, 0.90 px down") << 581 << QPoint(133, 225);
+        scaledRow(scale, "600 nm, 9 px down") << 600 << QPoint(126, 225);
     }
 }
 
@@ -1219,32 +1226,6 @@ void TestPanels::energyDot() {
     const QImage p = energy(scale, lambda);
     QCOMPARE(p.size(), energySize);
     const QString mismatch = redDotMismatch(p, dot);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-// Where the dot leaves the f axis, worked out by hand: x = 42 + Round(42 (3000 / lambda - 3)) and
-// n = Round(120 (1239 / lambda - 2.14)) px above the axis at y = 225, or on it while n < 0.
-void TestPanels::energyDotLeavesTheAxis_data() {
-    addScaleColumn();
-    QTest::addColumn<int>("lambda");
-    QTest::addColumn<QPoint>("dot");
-    for (const int scale : scales) {
-        scaledRow(scale, "575 nm, 1.77 px up") << 575 << QPoint(135, 223);
-        scaledRow(scale, "576 nm, 1.33 px up") << 576 << QPoint(135, 224);
-        scaledRow(scale, "577 nm, 0.88 px up") << 577 << QPoint(134, 224);
-        scaledRow(scale, "578 nm, 0.43 px up") << 578 << QPoint(134, 225);
-        scaledRow(scale, "579 nm, 0.01 px down") << 579 << QPoint(134, 225);
-        scaledRow(scale, "580 nm, 0.46 px down") << 580 << QPoint(133, 225);
-        scaledRow(scale, "581 nm, 0.90 px down") << 581 << QPoint(133, 225);
-        scaledRow(scale, "600 nm, 9 px down") << 600 << QPoint(126, 225);
-    }
-}
-
-void TestPanels::energyDotLeavesTheAxis() {
-    QFETCH(int, scale);
-    QFETCH(int, lambda);
-    QFETCH(QPoint, dot);
-    const QString mismatch = redDotMismatch(energy(scale, lambda), dot);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
