@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace lunawa;
 
@@ -266,11 +268,14 @@ void TestWayland::nativeWindow() {
     QCOMPARE(main, 1);
     static const QRegularExpression bufferScale(QStringLiteral(R"(set_buffer_scale\((\d+)\))"));
     QSet<int> scales;
+    QStringList seen;
     for (auto it = bufferScale.globalMatch(QString::fromUtf8(s.log)); it.hasNext();) {
-        scales.insert(it.next().captured(1).toInt());
+        const QString found = it.next().captured(1);
+        scales.insert(found.toInt());
+        seen.append(found);
     }
     QVERIFY2(scales.isEmpty() || scales == QSet<int>{scale},
-             qPrintable(QStringLiteral("buffer scales %1").arg(scales.size())));
+             qPrintable(QStringLiteral("buffer scales: ") + seen.join(u' ')));
     QCOMPARE(scales.contains(2), scale == 2);
 }
 
