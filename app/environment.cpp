@@ -1,7 +1,9 @@
 #include "app/environment.hpp"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,9 @@ struct Start {
     std::int64_t firstMs = 0;
     bool connectionFailed = false;
     std::vector<std::string> heldWarnings; // the plugin's own report of a failed start
+    std::vector<std::string> heldWayland;  // the Wayland plugin's remarks until a window shows
+    bool noScreens = false;                // the compositor announced no output
+    std::atomic<bool> shown = false;       // a window of the program was exposed: the start is over
     QtMessageHandler previous = nullptr;
 };
 
@@ -90,12 +95,20 @@ Start& start() {
     return state;
 }
 
-// Qt's reports that its platform could not reach the display server.
+// Qt's reports that its platform could not reach the display server. The Wayland plugin writes
+// its failure to connect in the default category, as a system error ("Failed to create
+// wl_display (Connection refused)").
 bool isConnectionFailure(const QMessageLogContext& context, const QString& message) {
     const std::string_view category = context.category != nullptr ? context.category : "";
     return (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) ||
-           (category.starts_with("qt.qpa.wayland") &&
-            message.startsWith(u"Failed to create wl_display"));
+           message.startsWith(u"Failed to create wl_display");
+}
+
+// The Wayland plugin's report that the compositor closed the connection, or broke it off with a
+// protocol error; the plugin ends the program with status 1 right after it.
+bool isWaylandBreak(const QString& message) {
+    return message.startsWith(u"The Wayland connection broke") ||
+           message.startsWith(u"The Wayland connection experienced a fatal error");
 }
 
 [[noreturn]] void leave(const std::string& line) {
@@ -129,16 +142,58 @@ void forward(const Start& s, QtMsgType type, const QMessageLogContext& context,
     std::fflush(stderr);
 }
 
-// Watches Qt's messages until the application has started. A fatal message then is the
+// Starts again, or says that the display does not answer, the attempts over.
+[[noreturn]] void failedToConnect(Start& s) {
+    int pauseMs = 0;
+    if (startAgain(s.attempt, nowMs() - s.firstMs, &pauseMs)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        restart(s);
+    }
+    leave(unreachableDisplayMessage(s.settings));
+}
+
+// Ends the start once the first window of the program is exposed: a compositor that closes the
+// connection does so after the application has been built, before it shows a window.
+class ExposeWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            Start& s = start();
+            for (const std::string& remark : s.heldWayland) {
+                std::fprintf(stderr, "%s\n", remark.c_str());
+            }
+            s.heldWayland.clear();
+            s.shown = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Watches Qt's messages until a window of the program is exposed. A fatal message then is the
 // platform's start failing, after which Qt would abort.
 void watchStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     Start& s = start();
-    if (QCoreApplication::instance() != nullptr && !QCoreApplication::startingUp()) {
+    if (s.shown) {
         forward(s, type, context, message);
         return;
     }
     if (isConnectionFailure(context, message)) {
         s.connectionFailed = true;
+        return;
+    }
+    if (isWaylandBreak(message)) {
+        failedToConnect(s);
+    }
+    // What the Wayland plugin says on the way to a break ("Creating a fake screen"): held until
+    // the window shows, so that a failed start ends in one line.
+    if (type != QtFatalMsg && type != QtCriticalMsg && context.category != nullptr &&
+        std::string_view(context.category).starts_with("qt.qpa.wayland")) {
+        s.noScreens = s.noScreens || message.startsWith(u"Creating a fake screen");
+        s.heldWayland.push_back(qFormatLogMessage(type, context, message).toStdString());
         return;
     }
     if (message.contains(u"Could not load the Qt platform plugin")) {
@@ -150,12 +205,7 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
         return;
     }
     if (s.connectionFailed) {
-        int pauseMs = 0;
-        if (startAgain(s.attempt, nowMs() - s.firstMs, &pauseMs)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-            restart(s);
-        }
-        leave(unreachableDisplayMessage(s.settings));
+        failedToConnect(s);
     }
     // Something else keeps the platform from starting (a missing library, say): Qt's own words,
     // on one line, without the core dump.
@@ -241,6 +291,17 @@ bool checkDisplay(int argc, char** argv) {
     }
     s.previous = qInstallMessageHandler(watchStart);
     return true;
+}
+
+void watchUntilShown() {
+    // A compositor that closed the connection before it announced anything leaves Qt without
+    // outputs, and without the globals it needs to make a window: Qt would crash making the
+    // first one. A desktop without outputs is no place for the window either.
+    Start& s = start();
+    if (s.noScreens) {
+        failedToConnect(s);
+    }
+    QCoreApplication::instance()->installEventFilter(new ExposeWatch(QCoreApplication::instance()));
 }
 
 } // namespace lunawa

@@ -2,8 +2,9 @@
 
 // Start-up check of the window system. Without a display to connect to, Qt aborts with a core
 // dump; the program tells the user in one line what is missing and leaves with status 1 instead.
-// An X server may also drop a new connection now and then: the program then starts itself again,
-// a few times within about a second, before it says that the display does not answer.
+// An X server may also drop a new connection now and then, and a Wayland compositor may close one
+// before the window shows: the program then starts itself again, a few times within about a
+// second, before it says that the display does not answer.
 
 #include <cstdint>
 #include <string>
@@ -35,8 +36,13 @@ std::string unreachableDisplayMessage(const DisplaySettings& settings);
 bool startAgain(int attempt, std::int64_t elapsedMs, int* pauseMs);
 
 // Prints the message to stderr when no display is named, and otherwise watches Qt's start: when
-// Qt cannot connect to the display it starts the program again or, the attempts over, prints one
-// line and exits with status 1, never letting Qt abort. True when the program may go on.
+// Qt cannot connect to the display, or a Wayland compositor breaks the connection before a window
+// shows, it starts the program again or, the attempts over, prints one line and exits with
+// status 1, never letting Qt abort. True when the program may go on.
 bool checkDisplay(int argc, char** argv);
+
+// Called once the application object exists, after checkDisplay: the start is over, and Qt's
+// messages pass untouched, when the first window of the program is exposed.
+void watchUntilShown();
 
 } // namespace lunawa

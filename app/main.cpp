@@ -14,6 +14,9 @@ int main(int argc, char* argv[]) {
     }
 #endif
     QApplication app(argc, argv);
+#ifdef LUNAWA_DISPLAY_CHECK
+    lunawa::watchUntilShown();
+#endif
     QApplication::setApplicationName(QStringLiteral("Lunawa"));
     lunawa::registerFonts();
     MainWindow form1;

@@ -23,6 +23,9 @@ packages=(
     # What a screen reader hears (tst_accessibility): a D-Bus session, the AT-SPI bus and an
     # AT-SPI client in Python.
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    # The program as a native Wayland client (tst_wayland): Qt's Wayland platform plugin, and a
+    # headless compositor with its screenshot client.
+    qt6-wayland weston
 )
 # The Windows build: MinGW-w64 (its -posix compilers), dpkg-dev to unpack Qt's source, NSIS for
 # the installer, zip; its test: Wine in Xvfb, driven by xdotool, and ImageMagick for the window's

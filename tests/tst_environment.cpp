@@ -4,17 +4,23 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace lunawa;
 
 namespace {
 
-// What a test case puts in a variable: nothing, a server that is not there, or a live one.
-enum class Server { Unset, Dead, Live };
+// What a test case puts in a variable: nothing, a server that is not there, or a live one. For
+// Wayland also a socket left behind by a compositor that is gone, which refuses connections, and
+// a compositor that closes each connection as soon as it takes it.
+enum class Server { Unset, Dead, Live, Refusing, Closing };
 
 // An X display number nobody serves on a test machine.
 constexpr auto deadX11Display = ":9876";
@@ -52,6 +58,8 @@ private:
     QString x11Display_;
     QTemporaryDir runtimeDir_;
     QLocalServer compositor_;
+    QLocalServer closingCompositor_;
+    int closedConnections_ = 0;
 };
 
 void TestEnvironment::initTestCase() {
@@ -60,6 +68,24 @@ void TestEnvironment::initTestCase() {
     // A listening socket is all a Wayland client sees of its compositor before it talks.
     QVERIFY(runtimeDir_.isValid());
     QVERIFY(compositor_.listen(runtimeDir_.filePath(QStringLiteral("wayland-test"))));
+    QVERIFY(closingCompositor_.listen(runtimeDir_.filePath(QStringLiteral("wayland-closing"))));
+    connect(&closingCompositor_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* client = closingCompositor_.nextPendingConnection()) {
+            ++closedConnections_;
+            client->abort();
+            client->deleteLater();
+        }
+    });
+    // A socket bound but not listening, as a compositor that died leaves it.
+    const QByteArray stale = runtimeDir_.filePath(QStringLiteral("wayland-stale")).toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(stale.size()) < sizeof(address.sun_path));
+    qstrcpy(address.sun_path, stale.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0);
+    ::close(fd);
 }
 
 DisplaySettings TestEnvironment::settings(const QString& platform, Server x11,
@@ -70,8 +96,21 @@ DisplaySettings TestEnvironment::settings(const QString& platform, Server x11,
     if (x11 != Server::Unset) {
         s.x11Display = x11 == Server::Live ? x11Display_.toStdString() : deadX11Display;
     }
-    if (wayland != Server::Unset) {
-        s.waylandDisplay = wayland == Server::Live ? "wayland-test" : "wayland-gone";
+    switch (wayland) {
+    case Server::Unset:
+        break;
+    case Server::Dead:
+        s.waylandDisplay = "wayland-gone";
+        break;
+    case Server::Live:
+        s.waylandDisplay = "wayland-test";
+        break;
+    case Server::Refusing:
+        s.waylandDisplay = "wayland-stale";
+        break;
+    case Server::Closing:
+        s.waylandDisplay = "wayland-closing";
+        break;
     }
     return s;
 }
@@ -221,6 +260,16 @@ void TestEnvironment::programWithoutDisplay_data() {
                               << noDisplay("serwer X DISPLAY=:9876 nie odpowiada");
     QTest::newRow("xcb asked, X silent") << "xcb" << Server::Dead << Server::Live << false << 0
                                          << noDisplay("serwer X DISPLAY=:9876 nie odpowiada");
+    // No DISPLAY: Qt tries Wayland alone. Its own report of each failed connection is not shown.
+    QTest::newRow("Wayland socket missing")
+        << "" << Server::Unset << Server::Dead << false << 0
+        << noDisplay("serwer Wayland WAYLAND_DISPLAY=wayland-gone nie odpowiada");
+    QTest::newRow("Wayland socket refusing")
+        << "" << Server::Unset << Server::Refusing << false << 0
+        << noDisplay("serwer Wayland WAYLAND_DISPLAY=wayland-stale nie odpowiada");
+    QTest::newRow("Wayland compositor closing")
+        << "" << Server::Unset << Server::Closing << false << 0
+        << noDisplay("serwer Wayland WAYLAND_DISPLAY=wayland-closing nie odpowiada");
     QTest::newRow("X silent, no restart") << "" << Server::Dead << Server::Unset << true << 0
                                           << "lunawa: nie można uruchomić programu ponownie";
     // Qt names the missing plugin itself; the program adds the first line of Qt's last words.
@@ -257,7 +306,9 @@ void TestEnvironment::programWithoutDisplay() {
     if (noRestart) {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     }
-    QVERIFY(program.waitForFinished(10000));
+    closedConnections_ = 0;
+    // The closing compositor takes its connections in this event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 10000);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core dump
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
@@ -268,6 +319,12 @@ void TestEnvironment::programWithoutDisplay() {
     QCOMPARE(lines.takeLast(), line);
     for (const QString& report : lines) {
         QVERIFY2(!report.startsWith(QLatin1String("lunawa")), qPrintable(err));
+    }
+    // A compositor that closes the connection before the window shows is tried again, as an X
+    // server that drops it is.
+    if (wayland == Server::Closing) {
+        QVERIFY2(closedConnections_ >= 3 && closedConnections_ <= 5,
+                 qPrintable(QString::number(closedConnections_)));
     }
 }
 

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Works the program through its accessible actions alone, on a display without input devices.
+
+Run by tst_wayland inside its own D-Bus session (dbus-run-session) with WAYLAND_DISPLAY naming a
+headless weston: starts the accessibility bus launcher, starts the program with the Wayland
+protocol log (WAYLAND_DEBUG) going to LOG, and then, as a screen reader's user would:
+presses OK in the start-up hint, takes a screenshot of the compositor's output into SHOTS with
+weston-screenshooter, opens "Opis programu" and "O programie" from the menu and closes each with
+its OK button, and ends the program with the menu's "Koniec". After each step it prints one JSON
+line; the last holds the program's exit status. Exits 2 with one line on stderr when a step
+cannot be done.
+
+Usage: atspi_actions.py PROGRAM LOG SHOTS
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+from atspi_reader import fail, start_bus
+
+
+def accessibility_bus():
+    """A connection of our own to the accessibility bus that start_bus started."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                None).unpack()[0]
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+def main():
+    if len(sys.argv) != 4:
+        fail("usage: atspi_actions.py PROGRAM LOG SHOTS")
+    program_path, log_path, shots = sys.argv[1:]
+    warnings.simplefilter("ignore", DeprecationWarning)  # the *_iface getters still work
+    import gi
+    gi.require_version("Atspi", "2.0")
+    launcher = start_bus()
+    from gi.repository import Atspi, Gio, GLib
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([program_path], env=env, stderr=log)
+
+    def application():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == program.pid:
+                return app
+        return None
+
+    def wait_for(condition, what, seconds=15):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if program.poll() is not None:
+                fail(f"the program ended with status {program.returncode} waiting for {what}")
+            found = condition()
+            if found:
+                return found
+            time.sleep(0.05)
+        fail(f"timed out waiting for {what}")
+
+    def window(title):
+        def find():
+            app = application()
+            if app is None:
+                return None
+            for i in range(app.get_child_count()):
+                child = app.get_child_at_index(i)
+                if child is not None and child.get_name() == title:
+                    return child
+            return None
+        return find
+
+    def find(root, role, name):
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            try:
+                if node.get_role_name() == role and node.get_name() == name:
+                    return node
+                stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+            except GLib.Error:
+                continue
+        fail(f"no {role} \"{name}\" in the accessible tree")
+
+    bus = accessibility_bus()
+
+    def press(node, what):
+        """Does the node's action Press without waiting for the reply: the program sends it
+        only when the action is over, and a menu item's action is over when its dialog closes."""
+        action = node.get_action_iface()
+        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        if "Press" not in names:
+            fail(f"{what} has no action Press, only {names}")
+        bus.call(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
+                 GLib.Variant("(i)", (names.index("Press"),)), None, Gio.DBusCallFlags.NONE,
+                 -1, None, None)
+        bus.flush_sync(None)
+
+    def close(title):
+        press(find(wait_for(window(title), f"\"{title}\" to open"), "push button", "OK"),
+              f"OK in \"{title}\"")
+        wait_for(lambda: not window(title)(), f"\"{title}\" to close")
+
+    def report(step, **fields):
+        print(json.dumps({"step": step, **fields}, ensure_ascii=False), flush=True)
+
+    try:
+        main_window = wait_for(window("Lunawa"), "the main window in the accessible tree")
+        close("Informacja")
+        report("hint closed")
+
+        # The panels are drawn when the hint has gone; give the compositor their frame.
+        time.sleep(1)
+        before = set(os.listdir(shots))
+        shooter = subprocess.run(["weston-screenshooter"], cwd=shots, capture_output=True,
+                                 env={k: v for k, v in os.environ.items()
+                                      if k != "WAYLAND_DEBUG"}, timeout=20)
+        taken = sorted(set(os.listdir(shots)) - before)
+        if shooter.returncode != 0 or len(taken) != 1:
+            fail("weston-screenshooter took no screenshot: " + shooter.stderr.decode().strip())
+        report("screenshot", file=os.path.join(shots, taken[0]))
+
+        for item in ("Opis programu", "O programie"):
+            press(find(main_window, "menu item", item), f"the menu item \"{item}\"")
+            close(item)
+            report(item)
+
+        press(find(main_window, "menu item", "Koniec"), "the menu item \"Koniec\"")
+        try:
+            status = program.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("\"Koniec\" did not end the program")
+        report("Koniec", exit=status)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        launcher.terminate()
+        launcher.wait()
+
+
+if __name__ == "__main__":
+    main()
