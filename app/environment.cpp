@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -84,9 +85,11 @@ struct Start {
     std::int64_t firstMs = 0;
     bool connectionFailed = false;
     std::vector<std::string> heldWarnings; // the plugin's own report of a failed start
-    std::vector<std::string> heldWayland;  // the Wayland plugin's remarks until a window shows
-    bool noScreens = false;                // the compositor announced no output
-    std::atomic<bool> shown = false;       // a window of the program was exposed: the start is over
+    // Qt may report from its Wayland event thread: what the plugin says is kept under a lock.
+    std::mutex waylandLock;
+    std::vector<std::string> heldWayland; // the Wayland plugin's remarks until a window shows
+    bool noScreens = false;               // the compositor announced no output
+    std::atomic<bool> shown = false;      // a window of the program was exposed: the start is over
     QtMessageHandler previous = nullptr;
 };
 
@@ -161,6 +164,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
             Start& s = start();
+            const std::lock_guard lock(s.waylandLock);
             for (const std::string& remark : s.heldWayland) {
                 std::fprintf(stderr, "%s\n", remark.c_str());
             }
@@ -192,6 +196,11 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
     // the window shows, so that a failed start ends in one line.
     if (type != QtFatalMsg && type != QtCriticalMsg && context.category != nullptr &&
         std::string_view(context.category).starts_with("qt.qpa.wayland")) {
+        const std::lock_guard lock(s.waylandLock);
+        if (s.shown) { // the window showed meanwhile
+            forward(s, type, context, message);
+            return;
+        }
         s.noScreens = s.noScreens || message.startsWith(u"Creating a fake screen");
         s.heldWayland.push_back(qFormatLogMessage(type, context, message).toStdString());
         return;
@@ -298,7 +307,12 @@ void watchUntilShown() {
     // outputs, and without the globals it needs to make a window: Qt would crash making the
     // first one. A desktop without outputs is no place for the window either.
     Start& s = start();
-    if (s.noScreens) {
+    bool noScreens = false;
+    {
+        const std::lock_guard lock(s.waylandLock);
+        noScreens = s.noScreens;
+    }
+    if (noScreens) {
         failedToConnect(s);
     }
     QCoreApplication::instance()->installEventFilter(new ExposeWatch(QCoreApplication::instance()));
