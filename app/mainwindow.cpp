@@ -5,6 +5,7 @@
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
 #include "dialogs/framecentring.hpp"
+#include "panels/descriptions.hpp"
 #include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 #include "resources/pictures.hpp"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace lunawa;
@@ -103,6 +105,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent)
     drawScene();
     drawCharacteristic();
     drawEnergy();
+    describePanels();
 
     hint_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Informacja"),
                             QStringLiteral("Włącz oświetlenie ustawiając \n"
@@ -136,6 +139,11 @@ void MainWindow::buildMenu() {
     addCommand(help, "Opisprogramu1", QStringLiteral("&Opis programu"),
                &MainWindow::showDescription);
     addCommand(help, "Oprogramie1", QStringLiteral("O p&rogramie"), &MainWindow::showAbout);
+    // F1 opens the description from anywhere in the window, as help does in most programs; a
+    // shortcut of the window, not of the menu item, so that the menu looks as it did.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("F1"));
+    connect(helpKey, &QShortcut::activated, this, &MainWindow::showDescription);
 }
 
 void MainWindow::buildControls() {
@@ -148,26 +156,20 @@ void MainWindow::buildControls() {
     client->setPalette(face);
     setCentralWidget(client);
 
+    // The descriptions follow the settings (describePanels).
     auto panel = [client](const char* name, const QSize& size, const QPoint& at,
-                          const QString& accessibleName, const QString& description) {
+                          const QString& accessibleName) {
         auto* view = new PanelView(size, client);
         view->setObjectName(QString::fromLatin1(name));
         view->move(at);
         view->setAccessibleName(accessibleName);
-        view->setAccessibleDescription(description);
         return view;
     };
-    scene_ = panel("rys1", sceneSize, {8, 8}, QStringLiteral("Fotokomórka"),
-                   QStringLiteral("Lampa oświetla katodę K, elektrony lecą do anody A; obwód "
-                                  "z potencjometrem, woltomierzem i miliamperomierzem."));
+    scene_ = panel("rys1", sceneSize, {8, 8}, QStringLiteral("Fotokomórka"));
     characteristic_ = panel("rys2", characteristicSize, {314, 8},
-                            QStringLiteral("Charakterystyka prądowo-napięciowa"),
-                            QStringLiteral("Fotoprąd I w funkcji napięcia U; czerwony punkt to "
-                                           "bieżące napięcie."));
+                            QStringLiteral("Charakterystyka prądowo-napięciowa"));
     energy_ =
-        panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"),
-              QStringLiteral("Maksymalna energia kinetyczna fotoelektronów w funkcji "
-                             "częstotliwości światła; czerwony punkt to bieżąca częstotliwość."));
+        panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"));
     connect(scene_, &PanelView::redrawNeeded, this, &MainWindow::drawScene);
     connect(scene_, &PanelView::redrawNeeded, this, [this] { // the pictures follow the panels
         spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
@@ -193,6 +195,9 @@ void MainWindow::buildControls() {
                    {69, 424, 153, 28}, {[](int l) { return double(l); }, 0, "nm"});
     setTabOrder(intensitySlider_, voltageSlider_);
     setTabOrder(voltageSlider_, wavelengthSlider_);
+    // Tab goes round the sliders, then the three pictures (made first, so first in the chain)
+    // and back to the sliders; the intensity has the focus at start, where the lesson begins.
+    intensitySlider_->setFocus();
 
     const QFont lambdaFont = pixelFont(QStringLiteral("Tahoma"), 12);
     const QFont nuFont = pixelFont(QStringLiteral("Times New Roman"), 16);
@@ -255,6 +260,7 @@ void MainWindow::settingChanged(Setting setting) {
     if (setting == Setting::wavelength) {
         drawEnergy();
     }
+    describePanels();
 }
 
 void MainWindow::followTimers() {
@@ -281,6 +287,21 @@ void MainWindow::drawCharacteristic() {
 void MainWindow::drawEnergy() {
     lunawa::drawEnergy(energy_->image(), experiment_.wavelength(), highlight(), QLocale());
     energy_->update();
+}
+
+void MainWindow::describePanels() {
+    // Qt announces each description it is given (DescriptionChanged on the panel), so a screen
+    // reader that watches a focused panel reads the new one; one that stays is not given again,
+    // or it would be read again at every step of a slider.
+    const auto describe = [](PanelView* panel, const QString& description) {
+        if (panel->accessibleDescription() != description) {
+            panel->setAccessibleDescription(description);
+        }
+    };
+    const QLocale locale;
+    describe(scene_, describeScene(experiment_, locale));
+    describe(characteristic_, describeCharacteristic(experiment_, locale));
+    describe(energy_, describeEnergy(experiment_, locale));
 }
 
 void MainWindow::advanceElectrons() {

@@ -52,13 +52,15 @@ private:
     void buildMenu();
     void buildControls();
     // Every change of a setting: the experiment, then the value labels, the timers and every
-    // panel that shows the setting.
+    // panel that shows the setting, in pictures and in words.
     void settingChanged(Setting setting);
     void followTimers();
     [[nodiscard]] lunawa::SceneInput sceneInput() const;
     void drawScene();
     void drawCharacteristic();
     void drawEnergy();
+    // The panels' descriptions in words for the present settings.
+    void describePanels();
 
     lunawa::Experiment experiment_;
     lunawa::Photoelectrons electrons_;

@@ -6,7 +6,8 @@
 // A picture control: owns a fixed-size image that renderers draw into and that stays on screen
 // between redraws. The picture is drawn at the whole number of device pixels per logical pixel
 // that covers the screen's density, ceil(devicePixelRatio), and marked with it; at fractional
-// ratios it is scaled down smoothly as it is painted.
+// ratios it is scaled down smoothly as it is painted. The Tab key reaches it, a click does not;
+// while it has the focus a frame in the selection colour lies over the picture's edge.
 class PanelView : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QSize size_;

@@ -19,15 +19,21 @@ public:
     [[nodiscard]] int intensityPercent() const { return lunawa::intensityPercent(intensityStep_); }
     [[nodiscard]] double voltage() const { return lunawa::voltage(voltageStep_); } // V
 
-    // What follows from the light: frequency in 10^14 Hz, photon energy in eV, whether the
+    // What follows from the light: frequency in 10^14 Hz, photon energy and the maximal kinetic
+    // energy of the photoelectrons in eV (negative below the threshold), whether the
     // cathode emits at all, the stopping voltage in V, and the photocurrent at the present
     // voltage on the characteristic's scale (1 is the saturation at full light).
     [[nodiscard]] double frequency() const { return lunawa::frequency(wavelength_); }
     [[nodiscard]] double photonEnergy() const { return lunawa::photonEnergy(wavelength_); }
+    [[nodiscard]] double maxKineticEnergy() const { return lunawa::maxKineticEnergy(wavelength_); }
     [[nodiscard]] bool emits() const { return lunawa::emits(wavelength_); }
     [[nodiscard]] double stoppingVoltage() const { return lunawa::stoppingVoltage(wavelength_); }
     [[nodiscard]] double photocurrent() const {
         return PhotocurrentCurve(intensityStep_, wavelength_).at(voltage());
+    }
+    // The saturation current on the same scale; none below the threshold.
+    [[nodiscard]] double saturationCurrent() const {
+        return emits() ? lunawa::saturationCurrent(intensityStep_) : 0.0;
     }
 
     // The animation. Nothing moves until the light is first touched. Moving the intensity

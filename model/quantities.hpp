@@ -70,6 +70,10 @@ inline constexpr double windowRight = 104.0;
     return frequencyFactor / lambda;
 }
 
+// The threshold frequency in 10^14 Hz, at which the photon energy equals the work function:
+// 3000 * 2.14 / 1239 = 5.18. Below it no electron leaves the cathode.
+inline constexpr double thresholdFrequency = frequencyFactor * workFunction / hc;
+
 // Electrode voltage in volts, -2.00 to 2.00.
 [[nodiscard]] inline double voltage(int pU) {
     return pU / 20.0;

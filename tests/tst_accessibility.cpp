@@ -38,6 +38,10 @@ private slots:
     void heard();
     void changesAnnounced_data();
     void changesAnnounced();
+    void panelChangesAnnounced_data();
+    void panelChangesAnnounced();
+    void panelsInTabOrder_data();
+    void panelsInTabOrder();
     void keyboardReachesEveryCommand();
 
 private:
@@ -136,24 +140,73 @@ void TestAccessibility::heard_data() {
                                      << "label"
                                      << "= 8,57 10^14 Hz"
                                      << "Częstotliwość" << none;
-    // The panels keep their names and descriptions.
-    QTest::newRow("scene") << "wavelength: Tab, Home"
-                           << "filler"
-                           << "Fotokomórka"
-                           << "Lampa oświetla katodę K, elektrony lecą do anody A; obwód z "
-                              "potencjometrem, woltomierzem i miliamperomierzem."
-                           << none;
-    QTest::newRow("characteristic")
-        << "wavelength: Tab, Home"
-        << "filler"
-        << "Charakterystyka prądowo-napięciowa"
-        << "Fotoprąd I w funkcji napięcia U; czerwony punkt to bieżące napięcie." << none;
-    QTest::newRow("energy") << "wavelength: Tab, Home"
-                            << "filler"
-                            << "Energia kinetyczna a częstotliwość"
-                            << "Maksymalna energia kinetyczna fotoelektronów w funkcji "
-                               "częstotliwości światła; czerwony punkt to bieżąca częstotliwość."
-                            << none;
+    // Each panel: its name, and in its description what the picture is and what it shows for
+    // the settings the keys made, with a decimal comma.
+    const auto panel = [](const char* row, const char* step, const char* name,
+                          const QString& state) {
+        const QString first = QString::fromUtf8(name) == QStringLiteral("Fotokomórka")
+                                  ? QStringLiteral("Lampa oświetla katodę K, elektrony lecą do "
+                                                   "anody A; obwód z potencjometrem, "
+                                                   "woltomierzem i miliamperomierzem.")
+                              : QString::fromUtf8(name).startsWith(QStringLiteral("Charakt"))
+                                  ? QStringLiteral("Fotoprąd I w funkcji napięcia U; czerwony "
+                                                   "punkt to bieżące napięcie.")
+                                  : QStringLiteral("Maksymalna energia kinetyczna fotoelektronów "
+                                                   "w funkcji częstotliwości światła; czerwony "
+                                                   "punkt to bieżąca częstotliwość.");
+        QTest::newRow(row) << step << "filler" << QString::fromUtf8(name)
+                           << first + QLatin1Char(' ') + state << qQNaN();
+    };
+    const char* scene = "Fotokomórka";
+    const char* characteristic = "Charakterystyka prądowo-napięciowa";
+    const char* energy = "Energia kinetyczna a częstotliwość";
+    const QString threshold =
+        QStringLiteral(" Częstotliwość graniczna: 5,18·10^14 Hz, poniżej niej żaden "
+                       "elektron nie wychodzi z katody (praca wyjścia 2,14 eV).");
+    const QString stopping450 =
+        QStringLiteral(" Napięcie hamowania: -0,61 V, przy nim prąd spada do 1 % nasycenia.");
+    const QString fullLight =
+        QStringLiteral(" Prąd nasycenia: 1,00 (1 to nasycenie przy natężeniu 100 %).");
+    panel("scene at start", "hint closed", scene,
+          "Lampa nie świeci. Z katody nie wylatują elektrony.");
+    panel("characteristic at start", "hint closed", characteristic,
+          QStringLiteral("Przy napięciu 0,00 V prąd jest równy zeru.") + stopping450 +
+              QStringLiteral(" Prąd nasycenia: 0,00 (1 to nasycenie przy natężeniu 100 %)."));
+    panel("energy at start", "hint closed", energy,
+          QStringLiteral("Przy częstotliwości 6,67·10^14 Hz Kmax = 0,61 eV.") + threshold);
+    panel("scene, light on", "intensity: End", scene,
+          "Lampa świeci z natężeniem 100 %, długość fali 450 nm. Z katody wylatują elektrony. "
+          "Przy napięciu 0,00 V wszystkie docierają do anody.");
+    panel("characteristic, light on", "intensity: End", characteristic,
+          QStringLiteral("Przy napięciu 0,00 V prąd wynosi 0,75.") + stopping450 + fullLight);
+    panel("scene, -0.55 V", "voltage: Tab, Left x 11", scene,
+          "Lampa świeci z natężeniem 100 %, długość fali 450 nm. Z katody wylatują elektrony. "
+          "Przy napięciu -0,55 V część zawraca, najszybsze docierają do anody.");
+    panel("characteristic, -0.55 V", "voltage: Tab, Left x 11", characteristic,
+          QStringLiteral("Przy napięciu -0,55 V prąd wynosi 0,03.") + stopping450 + fullLight);
+    panel("scene, -1 V", "voltage: Left x 9", scene,
+          "Lampa świeci z natężeniem 100 %, długość fali 450 nm. Z katody wylatują elektrony. "
+          "Przy napięciu -1,00 V wszystkie zawracają przed anodą.");
+    // Beyond the stopping voltage: no current, and the stopping voltage as the plot shows it.
+    panel("characteristic, -1 V", "voltage: Left x 9", characteristic,
+          QStringLiteral("Przy napięciu -1,00 V prąd jest równy zeru.") + stopping450 + fullLight);
+    panel("characteristic, 350 nm", "wavelength: Tab, Home", characteristic,
+          QStringLiteral("Przy napięciu -1,00 V prąd wynosi 0,47. Napięcie hamowania: -1,40 V, "
+                         "przy nim prąd spada do 1 % nasycenia.") +
+              fullLight);
+    panel("energy above the threshold", "wavelength: Tab, Home", energy,
+          QStringLiteral("Przy częstotliwości 8,57·10^14 Hz Kmax = 1,40 eV.") + threshold);
+    panel("scene below the threshold", "wavelength: End", scene,
+          "Lampa świeci z natężeniem 100 %, długość fali 760 nm. Z katody nie wylatują "
+          "elektrony: częstotliwość światła jest mniejsza od granicznej.");
+    panel("characteristic below the threshold", "wavelength: End", characteristic,
+          "Przy napięciu -1,00 V prąd jest równy zeru. Poniżej częstotliwości granicznej prąd nie "
+          "płynie przy żadnym napięciu. Prąd nasycenia: 0,00 (1 to nasycenie przy natężeniu "
+          "100 %).");
+    panel("energy below the threshold", "wavelength: End", energy,
+          QStringLiteral("Przy częstotliwości 3,95·10^14 Hz elektrony nie wychodzą z katody, "
+                         "Kmax = 0 eV.") +
+              threshold);
 }
 
 void TestAccessibility::heard() {
@@ -191,6 +244,68 @@ void TestAccessibility::changesAnnounced_data() {
                                 << "= 350 nm";
 }
 
+// A setting's change is announced on each panel whose description it changes, so that a screen
+// reader that watches a focused panel reads the new description.
+void TestAccessibility::panelChangesAnnounced_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QStringList>("quiet"); // their descriptions stay: nothing to read again
+    const QString scene = QStringLiteral("Fotokomórka");
+    const QString characteristic = QStringLiteral("Charakterystyka prądowo-napięciowa");
+    const QString energy = QStringLiteral("Energia kinetyczna a częstotliwość");
+    QTest::newRow("intensity") << "intensity: End" << QStringList{scene, characteristic}
+                               << QStringList{energy};
+    QTest::newRow("voltage") << "voltage: Left x 9" << QStringList{scene, characteristic}
+                             << QStringList{energy};
+    QTest::newRow("wavelength") << "wavelength: End" << QStringList{scene, characteristic, energy}
+                                << QStringList{};
+}
+
+void TestAccessibility::panelChangesAnnounced() {
+    QFETCH(QString, step);
+    QFETCH(QStringList, announced);
+    QFETCH(QStringList, quiet);
+    QStringList heard;
+    const QJsonArray events = this->step(step).value(QLatin1String("events")).toArray();
+    for (const auto& e : events) {
+        const QJsonObject o = e.toObject();
+        if (o.value(QLatin1String("type")).toString().endsWith(QLatin1String("description"))) {
+            heard << o.value(QLatin1String("name")).toString();
+        }
+    }
+    for (const QString& panel : announced) {
+        QVERIFY2(heard.contains(panel),
+                 qPrintable(panel + QStringLiteral(" not in: ") + heard.join(u'|')));
+    }
+    for (const QString& panel : quiet) {
+        QVERIFY2(!heard.contains(panel), qPrintable(panel + QStringLiteral(" announced")));
+    }
+}
+
+// Tab goes from the last slider to the three panels; the one with the focus is read as focused.
+void TestAccessibility::panelsInTabOrder_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("the scene after the wavelength") << "Tab to the scene"
+                                                    << "Fotokomórka";
+    QTest::newRow("the energy plot two further") << "Tab, Tab to the energy plot"
+                                                 << "Energia kinetyczna a częstotliwość";
+}
+
+void TestAccessibility::panelsInTabOrder() {
+    QFETCH(QString, step);
+    QFETCH(QString, focused);
+    QStringList withFocus;
+    const QJsonArray nodes = this->step(step).value(QLatin1String("nodes")).toArray();
+    for (const auto& n : nodes) {
+        const QJsonObject o = n.toObject();
+        if (o.value(QLatin1String("focused")).toBool()) {
+            withFocus << o.value(QLatin1String("name")).toString();
+        }
+    }
+    QCOMPARE(withFocus, QStringList{focused});
+}
+
 // A move announces the slider's new value and its text, and the label's new text.
 void TestAccessibility::changesAnnounced() {
     QFETCH(QString, step);
@@ -211,8 +326,8 @@ void TestAccessibility::changesAnnounced() {
     }
 }
 
-// Every menu command has its Alt+letter; the reader opened both dialogs from the keyboard and
-// ended the program with Alt+N.
+// Every menu command has its Alt+letter; the reader opened both dialogs from the keyboard, the
+// description also with F1, and ended the program with Alt+N.
 void TestAccessibility::keyboardReachesEveryCommand() {
     const QJsonObject start = step(QStringLiteral("hint closed"));
     const std::pair<const char*, const char*> commands[] = {
@@ -229,6 +344,10 @@ void TestAccessibility::keyboardReachesEveryCommand() {
     QVERIFY(!node(step(QStringLiteral("Alt+M, Enter")), QStringLiteral("dialog"),
                   QStringLiteral("Opis programu"))
                  .isEmpty());
+    // F1 opens the description too.
+    QVERIFY(
+        !node(step(QStringLiteral("F1")), QStringLiteral("dialog"), QStringLiteral("Opis programu"))
+             .isEmpty());
     QVERIFY(!node(step(QStringLiteral("Alt+M, Down, Enter")), QStringLiteral("dialog"),
                   QStringLiteral("O programie"))
                  .isEmpty());

@@ -2,6 +2,7 @@
 #include "app/panelview.hpp"
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
+#include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "tests/testmain.hpp"
 #include "tests/window.hpp"
@@ -50,6 +51,12 @@ bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
 }
 
+// Gives the window the keyboard, as the desktop does when it comes up.
+bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -66,6 +73,13 @@ private slots:
     void startState();
     void windowGeometry();
     void focusOrder();
+    void panelFocusFrame();
+    void arrowKeysOnPanelChangeNothing_data();
+    void arrowKeysOnPanelChangeNothing();
+    void f1OpensDescription_data();
+    void f1OpensDescription();
+    void panelDescriptionsFollowSettings_data();
+    void panelDescriptionsFollowSettings();
     void intensityStartsBothTimers();
     void enablingRunningTimerKeepsCountdown();
     void emissionTickFollowsIntensityAndWavelength_data();
@@ -169,14 +183,136 @@ void TestMainWindow::focusOrder() {
             focusable << child;
         }
     }
-    QCOMPARE(focusable.size(), 3);
-    QWidget* first = w.slider("suwaknatezenie");
-    QCOMPARE(first->nextInFocusChain(), w.slider("suwaknapiecie"));
-    QCOMPARE(w.slider("suwaknapiecie")->nextInFocusChain(), w.slider("suwaklambda"));
+    QCOMPARE(focusable.size(), 6);
     for (const char* name : {"suwaknatezenie", "suwaknapiecie", "suwaklambda"}) {
         QCOMPARE(w.slider(name)->pageStep(), 2);
         QCOMPARE(w.slider(name)->singleStep(), 1);
         QCOMPARE(w.slider(name)->tickPosition(), QSlider::TicksBelow);
+    }
+    // The intensity first, as at start; Tab goes through the sliders, then the three pictures,
+    // and round again.
+    QVERIFY(activate(w.form));
+    QCOMPARE(QApplication::focusWidget(), w.slider("suwaknatezenie"));
+    for (const char* name :
+         {"suwaknapiecie", "suwaklambda", "rys1", "rys2", "rys3", "suwaknatezenie"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != nullptr, name);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+    // A click does not take the focus from the slider.
+    QTest::mouseClick(w.child<PanelView>("rys2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.slider("suwaknatezenie"));
+}
+
+// A focused panel has a frame in the selection colour along its edge, drawn on the screen's
+// pixels over the picture; the rest of it, and the whole panel once the focus leaves, is the
+// picture as before.
+void TestMainWindow::panelFocusFrame() {
+    Window w;
+    QVERIFY(activate(w.form));
+    for (const char* name : {"rys1", "rys2", "rys3"}) {
+        auto* view = w.child<PanelView>(name);
+        const QImage unfocused = view->grab().toImage();
+        QCOMPARE(unfocused, view->image().convertToFormat(unfocused.format()));
+
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        const QImage focused = view->grab().toImage();
+        const int last = focused.width() - 1;
+        const int bottom = focused.height() - 1;
+        for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(last, bottom / 2),
+                               QPoint(last - 1, bottom - 1), QPoint(last / 2, bottom)}) {
+            QCOMPARE(focused.pixel(p), highlight);
+        }
+        QCOMPARE(focused.copy(2, 2, last - 3, bottom - 3),
+                 unfocused.copy(2, 2, last - 3, bottom - 3));
+
+        w.slider("suwaknatezenie")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(view->grab().toImage(), unfocused);
+    }
+}
+
+// The arrows, Page Up and Down, Home and End move a slider only while it has the focus: on a
+// panel they move nothing, redraw nothing and keep the focus where it is.
+void TestMainWindow::arrowKeysOnPanelChangeNothing_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("scene") << "rys1";
+    QTest::newRow("characteristic") << "rys2";
+    QTest::newRow("energy") << "rys3";
+}
+
+void TestMainWindow::arrowKeysOnPanelChangeNothing() {
+    QFETCH(QString, panel);
+    Window w(11, Ticks::Held);
+    w.run(QStringLiteral("U-5 L500"));
+    QVERIFY(activate(w.form));
+    auto* view = w.child<PanelView>(panel.toLatin1().constData());
+    view->setFocus(Qt::TabFocusReason);
+    const QList<int> before{w.pI(), w.pU(), w.lambda()};
+    const QList<QImage> pictures{w.panel("rys1"), w.panel("rys2"), w.panel("rys3")};
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(view, key);
+    }
+    QCOMPARE((QList<int>{w.pI(), w.pU(), w.lambda()}), before);
+    QCOMPARE((QList<QImage>{w.panel("rys1"), w.panel("rys2"), w.panel("rys3")}), pictures);
+    QCOMPARE(QApplication::focusWidget(), view);
+}
+
+// F1 opens the description wherever the focus is in the window; the menu item shows no key.
+void TestMainWindow::f1OpensDescription_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a slider") << "suwaklambda";
+    QTest::newRow("a panel") << "rys3";
+}
+
+void TestMainWindow::f1OpensDescription() {
+    QFETCH(QString, focus);
+    Window w;
+    QVERIFY(activate(w.form));
+    auto* target = w.child<QWidget>(focus.toLatin1().constData());
+    target->setFocus(Qt::TabFocusReason);
+    QString shown;
+    test::closeNextModal(&shown, &w.form);
+    QTest::keyClick(target, Qt::Key_F1);
+    QCOMPARE(shown, QStringLiteral("Opis programu"));
+    QVERIFY(w.child<QAction>("Opisprogramu1")->shortcut().isEmpty());
+}
+
+// Each panel's description follows every change of a setting that it shows. (That the change is
+// announced, and heard over the AT-SPI bus, tst_accessibility checks: Qt sends accessibility
+// events only while a platform's assistive technology is on, which the offscreen one never is.)
+void TestMainWindow::panelDescriptionsFollowSettings_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("changed");
+    QTest::newRow("intensity") << "I7" << QStringList{"rys1", "rys2"};
+    QTest::newRow("voltage") << "U-20" << QStringList{"rys1", "rys2"};
+    QTest::newRow("wavelength") << "L600" << QStringList{"rys1", "rys2", "rys3"};
+}
+
+void TestMainWindow::panelDescriptionsFollowSettings() {
+    QFETCH(QString, step);
+    QFETCH(QStringList, changed);
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    Window w;
+    w.run(QStringLiteral("I10"));
+    const auto description = [&w](const char* name) {
+        return w.child<PanelView>(name)->accessibleDescription();
+    };
+    const QStringList before{description("rys1"), description("rys2"), description("rys3")};
+    w.run(step);
+    const Experiment& e = w.form.experiment();
+    const QLocale pl(QStringLiteral("pl_PL"));
+    const struct {
+        const char* name;
+        QString description;
+    } panels[] = {{"rys1", describeScene(e, pl)},
+                  {"rys2", describeCharacteristic(e, pl)},
+                  {"rys3", describeEnergy(e, pl)}};
+    for (std::size_t i = 0; i < std::size(panels); ++i) {
+        QCOMPARE(description(panels[i].name), panels[i].description);
+        QCOMPARE(panels[i].description != before.at(static_cast<qsizetype>(i)),
+                 changed.contains(QLatin1String(panels[i].name)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 #include "tests/testmain.hpp"
@@ -268,6 +269,10 @@ private slots:
     void scaledLineIsNPixelsWide();
     void scaledPanelsAreNotBlownUp_data();
     void scaledPanelsAreNotBlownUp();
+
+    // The panels in words.
+    void descriptions_data();
+    void descriptions();
 };
 
 void TestPanels::freshSurfaceDefaults() {
@@ -1421,6 +1426,107 @@ void TestPanels::scaledPanelsAreNotBlownUp() {
         }
     }
     QVERIFY(mixed > 0);
+}
+
+// What a screen reader hears of each panel: the picture's first sentence, then the present state,
+// with the locale's decimal separator and nothing else of it (Swedish has its own minus sign).
+// At 450 nm the stopping voltage is -0.6133 V and Kmax 0.6133 eV; 578 nm is the last wavelength
+// that emits, 579 nm (5.1813·10^14 Hz) lies just below the threshold of 5.1816·10^14 Hz.
+void TestPanels::descriptions_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QList<int>>("settings"); // pI, pU, lambda
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("state"); // what follows the first sentence
+    const auto row = [](const char* name, const char* panel, QList<int> settings,
+                        const char* locale, const QString& state) {
+        QTest::newRow(name) << panel << settings << locale << state;
+    };
+    const QString lampOn =
+        QStringLiteral("Lampa świeci z natężeniem 100 %, długość fali 450 nm. Z katody "
+                       "wylatują elektrony. Przy napięciu ");
+    row("scene: dark", "scene", {0, 0, 450}, "pl_PL",
+        "Lampa nie świeci. Z katody nie wylatują elektrony.");
+    row("scene: all reach the anode", "scene", {10, 0, 450}, "pl_PL",
+        lampOn + QStringLiteral("0,00 V wszystkie docierają do anody."));
+    row("scene: the fastest reach it", "scene", {10, -12, 450}, "pl_PL",
+        lampOn + QStringLiteral("-0,60 V część zawraca, najszybsze docierają do anody."));
+    row("scene: all turned back", "scene", {10, -13, 450}, "C",
+        lampOn + QStringLiteral("-0.65 V wszystkie zawracają przed anodą."));
+    row("scene: last wavelength that emits", "scene", {3, 40, 578}, "pl_PL",
+        "Lampa świeci z natężeniem 30 %, długość fali 578 nm. Z katody wylatują elektrony. "
+        "Przy napięciu 2,00 V wszystkie docierają do anody.");
+    row("scene: below the threshold", "scene", {3, 40, 579}, "pl_PL",
+        "Lampa świeci z natężeniem 30 %, długość fali 579 nm. Z katody nie wylatują elektrony: "
+        "częstotliwość światła jest mniejsza od granicznej.");
+
+    const QString fullLight =
+        QStringLiteral(" Prąd nasycenia: 1,00 (1 to nasycenie przy natężeniu 100 %).");
+    row("characteristic: no current at -1 V", "characteristic", {10, -20, 450}, "pl_PL",
+        QStringLiteral("Przy napięciu -1,00 V prąd jest równy zeru. Napięcie hamowania: -0,61 V, "
+                       "przy nim prąd spada do 1 % nasycenia.") +
+            fullLight);
+    row("characteristic: on the slope at 0 V", "characteristic", {10, 0, 450}, "pl_PL",
+        QStringLiteral("Przy napięciu 0,00 V prąd wynosi 0,75. Napięcie hamowania: -0,61 V, przy "
+                       "nim prąd spada do 1 % nasycenia.") +
+            fullLight);
+    row("characteristic: half light, saturated", "characteristic", {5, 40, 350}, "sv_SE",
+        "Przy napięciu 2,00 V prąd wynosi 0,50. Napięcie hamowania: -1,40 V, przy nim prąd "
+        "spada do 1 % nasycenia. Prąd nasycenia: 0,50 (1 to nasycenie przy natężeniu 100 %).");
+    row("characteristic: dark", "characteristic", {0, 40, 450}, "C",
+        "Przy napięciu 2.00 V prąd jest równy zeru. Napięcie hamowania: -0.61 V, przy nim prąd "
+        "spada do 1 % nasycenia. Prąd nasycenia: 0.00 (1 to nasycenie przy natężeniu 100 %).");
+    row("characteristic: below the threshold", "characteristic", {10, 40, 579}, "pl_PL",
+        "Przy napięciu 2,00 V prąd jest równy zeru. Poniżej częstotliwości granicznej prąd nie "
+        "płynie przy żadnym napięciu. Prąd nasycenia: 0,00 (1 to nasycenie przy natężeniu "
+        "100 %).");
+
+    const QString threshold =
+        QStringLiteral(" Częstotliwość graniczna: 5,18·10^14 Hz, poniżej niej żaden "
+                       "elektron nie wychodzi z katody (praca wyjścia 2,14 eV).");
+    row("energy: 450 nm", "energy", {0, 0, 450}, "pl_PL",
+        QStringLiteral("Przy częstotliwości 6,67·10^14 Hz Kmax = 0,61 eV.") + threshold);
+    row("energy: 350 nm", "energy", {10, -40, 350}, "pl_PL",
+        QStringLiteral("Przy częstotliwości 8,57·10^14 Hz Kmax = 1,40 eV.") + threshold);
+    row("energy: below the threshold", "energy", {10, 0, 579}, "pl_PL",
+        QStringLiteral("Przy częstotliwości 5,18·10^14 Hz elektrony nie wychodzą z katody, "
+                       "Kmax = 0 eV.") +
+            threshold);
+    row("energy: red light, C locale", "energy", {10, 0, 760}, "C",
+        "Przy częstotliwości 3.95·10^14 Hz elektrony nie wychodzą z katody, Kmax = 0 eV. "
+        "Częstotliwość graniczna: 5.18·10^14 Hz, poniżej niej żaden elektron nie wychodzi z "
+        "katody (praca wyjścia 2.14 eV).");
+}
+
+void TestPanels::descriptions() {
+    QFETCH(QString, panel);
+    QFETCH(QList<int>, settings);
+    QFETCH(QString, locale);
+    QFETCH(QString, state);
+    Experiment e;
+    e.setIntensityStep(settings.at(0));
+    e.setVoltageStep(settings.at(1));
+    e.setWavelength(settings.at(2));
+    const QLocale l(locale);
+    // Each panel's first sentence says what the picture is, whatever it shows now.
+    const struct {
+        const char* panel;
+        QString (*describe)(const Experiment&, const QLocale&);
+        const char* first;
+    } panels[] = {
+        {"scene", describeScene,
+         "Lampa oświetla katodę K, elektrony lecą do anody A; obwód z potencjometrem, "
+         "woltomierzem i miliamperomierzem. "},
+        {"characteristic", describeCharacteristic,
+         "Fotoprąd I w funkcji napięcia U; czerwony punkt to bieżące napięcie. "},
+        {"energy", describeEnergy,
+         "Maksymalna energia kinetyczna fotoelektronów w funkcji częstotliwości światła; "
+         "czerwony punkt to bieżąca częstotliwość. "},
+    };
+    const auto* p = std::find_if(std::begin(panels), std::end(panels), [&panel](const auto& q) {
+        return panel == QLatin1String(q.panel);
+    });
+    QVERIFY(p != std::end(panels));
+    QCOMPARE(p->describe(e, l), QString::fromUtf8(p->first) + state);
 }
 
 LUNAWA_TEST_MAIN(TestPanels)
