@@ -7,6 +7,9 @@
 #    its window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel
 #    for pixel as the native program draws it, and "Koniec" ending it with status 0. Then the
 #    uninstaller, run silently, takes everything away again.
+# 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
+#    keep their size when asked for another, and give the window manager a minimum size equal to
+#    the maximum.
 # Screenshots go to BUILD/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -144,6 +147,63 @@ differ=$(compare -metric AE "$scratch/wine-box.png" "$scratch/linux-box.png" nul
 blue=$(convert "$scratch/wine-box.png" -fx 'b > r + 0.2 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
 [ "${blue%.*}" -gt 300 ] || fail "only $blue pixels of the beam are blue"
 echo "test-windows: the beam at 100 % and 450 nm matches the native build ($blue blue pixels)"
+
+# 3. The fixed frame, under a window manager: openbox on this display from here on. A request to
+# resize the main window or a dialog leaves it at its size, and each tells the window manager a
+# minimum size equal to its maximum (WM_NORMAL_HINTS), which a border that can be dragged lacks.
+DISPLAY=$LUNAWA_XVFB_DISPLAY openbox >/dev/null 2>&1 &
+openbox=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not take the screen"
+
+# Prints the window's width and height as X has them.
+size_of() {
+    xwininfo -id "$1" | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | paste -sd x
+}
+# Both checks are made before either fails, so that a failure shows the size and the hints.
+fixed_frame() {
+    local title=$1 id before after hints min max problems=()
+    id=$(window "$title")
+    sleep 1
+    before=$(size_of "$id")
+    xdotool windowsize "$id" 900 800
+    sleep 2
+    after=$(size_of "$id")
+    [ "$after" = "$before" ] || problems+=("went from $before to $after when asked for 900 x 800")
+    hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+    min=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
+    max=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
+    [ -n "$min" ] && [ "$min" = "$max" ] ||
+        problems+=("gives a minimum size \"$min\" and a maximum \"$max\"; $hints")
+    [ ${#problems[@]} -eq 0 ] || fail "\"$title\" ${problems[*]}"
+    echo "test-windows: \"$title\" stays $before when asked for 900 x 800, minimum and maximum $min"
+}
+
+wine "$installed/lunawa.exe" >"$scratch/wine.log" 2>&1 &
+program=$!
+hint=$(window Informacja)
+xdotool windowfocus --sync "$hint" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+fixed_frame Lunawa
+# "O programie" is the second command of "Pomoc" (Alt+M); its default button closes it.
+xdotool windowfocus --sync "$(window Lunawa)" 2>/dev/null || true
+xdotool key --clearmodifiers alt+m
+sleep 0.5
+xdotool key r
+fixed_frame "O programie"
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool windowfocus --sync "$(window Lunawa)" 2>/dev/null || true
+xdotool key --clearmodifiers alt
+sleep 0.5
+xdotool key Right Right Return
+timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
+wait "$program" || true
+kill "$openbox"
+wait "$openbox" 2>/dev/null || true
 
 # The uninstaller, silently and in place (so it waits, and leaves only itself), takes away all
 # that was installed.

@@ -123,6 +123,7 @@ void TestDialogs::window() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(dialog->font().pixelSize(), fontPixels);
     QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(dialog->palette().color(QPalette::Window), dialog->palette().color(QPalette::Button));

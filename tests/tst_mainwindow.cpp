@@ -146,6 +146,8 @@ void TestMainWindow::windowGeometry() {
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
     QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // On Windows a fixed size alone leaves a sizing border.
+    QVERIFY(w.form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Lunawa"));
     // Centred on the desktop, within half the frame's decorations: the window is placed before
     // it is shown, when their size is not yet known.
