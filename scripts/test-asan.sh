@@ -20,6 +20,8 @@ mkdir -p "$logs"
 common="halt_on_error=1:print_stacktrace=1:exitcode=86"
 export ASAN_OPTIONS="$common:log_path=$logs/report:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="$common"
+# What the libraries under the program leave at exit (the list says which, and why).
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 # genpictures runs during the build, so the build is under the same rules as the tests.
 status=0
