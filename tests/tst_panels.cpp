@@ -1437,7 +1437,7 @@ void TestPanels::descriptions_data() {
     QTest::addColumn<QList<int>>("settings"); // pI, pU, lambda
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("state"); // what follows the first sentence
-    const auto row = [](const char* name, const char* panel, QList<int> settings,
+    const auto row = [](const char* name, const char* panel, const QList<int>& settings,
                         const char* locale, const QString& state) {
         QTest::newRow(name) << panel << settings << locale << state;
     };
