@@ -2,7 +2,7 @@
 
 #include "model/electrons.hpp"
 #include "model/experiment.hpp"
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>

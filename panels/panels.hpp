@@ -4,7 +4,7 @@
 // inputs; none knows a widget.
 
 #include "model/electrons.hpp"
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 
 #include <QColor>
 #include <QImage>

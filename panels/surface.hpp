@@ -11,7 +11,7 @@
 // wide, text at n times its pixel size), so that a screen of high density gets sharp lines and
 // glyphs rather than a blown-up picture. At n = 1 device and logical pixels are the same.
 
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 #include "style/colours.hpp"
 
 #include <QColor>

@@ -5,7 +5,7 @@
 //
 // genpictures <output folder> <icon.svg> <strip.svg>
 
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 
 #include <QDir>
 #include <QImage>

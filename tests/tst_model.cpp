@@ -1,7 +1,7 @@
 #include "model/electrons.hpp"
 #include "model/experiment.hpp"
 #include "model/quantities.hpp"
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 
 #include <QTest>
 #include <array>

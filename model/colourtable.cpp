@@ -1,4 +1,4 @@
-#include "model/spectrum.hpp"
+#include "model/colourtable.hpp"
 
 namespace lunawa {
 
