@@ -193,6 +193,9 @@ void TestMainWindow::focusOrder() {
     }
     // The intensity first, as at start; Tab goes through the sliders, then the three pictures,
     // and round again.
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
     QVERIFY(activate(w.form));
     QCOMPARE(QApplication::focusWidget(), w.slider("suwaknatezenie"));
     for (const char* name :
@@ -211,6 +214,9 @@ void TestMainWindow::focusOrder() {
 // picture as before.
 void TestMainWindow::panelFocusFrame() {
     Window w;
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
     QVERIFY(activate(w.form));
     for (const char* name : {"rys1", "rys2", "rys3"}) {
         auto* view = w.child<PanelView>(name);
@@ -247,6 +253,9 @@ void TestMainWindow::arrowKeysOnPanelChangeNothing() {
     QFETCH(QString, panel);
     Window w(11, Ticks::Held);
     w.run(QStringLiteral("U-5 L500"));
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
     QVERIFY(activate(w.form));
     auto* view = w.child<PanelView>(panel.toLatin1().constData());
     view->setFocus(Qt::TabFocusReason);
@@ -271,6 +280,9 @@ void TestMainWindow::f1OpensDescription_data() {
 void TestMainWindow::f1OpensDescription() {
     QFETCH(QString, focus);
     Window w;
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
     QVERIFY(activate(w.form));
     auto* target = w.child<QWidget>(focus.toLatin1().constData());
     target->setFocus(Qt::TabFocusReason);
