@@ -20,7 +20,7 @@ import sys
 import time
 import warnings
 
-from atspi_reader import fail, start_bus
+from atspi_reader import application_of, fail, start_bus, wait_for_program
 
 
 def accessibility_bus():
@@ -50,23 +50,10 @@ def main():
         program = subprocess.Popen([program_path], env=env, stderr=log)
 
     def application():
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == program.pid:
-                return app
-        return None
+        return application_of(Atspi, program)
 
     def wait_for(condition, what, seconds=15):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if program.poll() is not None:
-                fail(f"the program ended with status {program.returncode} waiting for {what}")
-            found = condition()
-            if found:
-                return found
-            time.sleep(0.05)
-        fail(f"timed out waiting for {what}")
+        return wait_for_program(program, condition, what, time.sleep, seconds)
 
     def window(title):
         def find():

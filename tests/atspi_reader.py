@@ -53,6 +53,30 @@ def start_bus():
     fail("the accessibility bus did not start within 10 s")
 
 
+def application_of(Atspi, program):
+    """The program's application on the accessibility bus, or None while it has not joined."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == program.pid:
+            return app
+    return None
+
+
+def wait_for_program(program, condition, what, pause, seconds=15):
+    """condition()'s first true value within `seconds`, calling pause(0.05) between tries; fails
+    when the program ends or the time runs out."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if program.poll() is not None:
+            fail(f"the program ended with status {program.returncode} waiting for {what}")
+        found = condition()
+        if found:
+            return found
+        pause(0.05)
+    fail(f"timed out waiting for {what}")
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=10)
 
@@ -94,23 +118,10 @@ def main():
             time.sleep(0.01)
 
     def application():
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == program.pid:
-                return app
-        return None
+        return application_of(Atspi, program)
 
     def wait_for(condition, what, seconds=15):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if program.poll() is not None:
-                fail(f"the program ended with status {program.returncode} waiting for {what}")
-            found = condition()
-            if found:
-                return found
-            pump(0.05)
-        fail(f"timed out waiting for {what}")
+        return wait_for_program(program, condition, what, pump, seconds)
 
     def nodes(root):
         out = []
