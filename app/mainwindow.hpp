@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/colourtable.hpp"
 #include "model/electrons.hpp"
 #include "model/experiment.hpp"
-#include "model/colourtable.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>

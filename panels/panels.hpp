@@ -3,8 +3,8 @@
 // The three drawings of the main window. Each renderer repaints a whole panel image from explicit
 // inputs; none knows a widget.
 
-#include "model/electrons.hpp"
 #include "model/colourtable.hpp"
+#include "model/electrons.hpp"
 
 #include <QColor>
 #include <QImage>

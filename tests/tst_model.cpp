@@ -1,7 +1,7 @@
+#include "model/colourtable.hpp"
 #include "model/electrons.hpp"
 #include "model/experiment.hpp"
 #include "model/quantities.hpp"
-#include "model/colourtable.hpp"
 
 #include <QTest>
 #include <array>
