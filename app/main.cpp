@@ -1,3 +1,4 @@
+#include "app/language.hpp"
 #include "app/mainwindow.hpp"
 #include "style/fonts.hpp"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Lunawa"));
     lunawa::registerFonts();
+    lunawa::useUserLanguage(app);
     MainWindow form1;
     return QApplication::exec();
 }

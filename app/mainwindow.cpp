@@ -108,9 +108,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent)
     drawEnergy();
     describePanels();
 
-    hint_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Informacja"),
-                            QStringLiteral("Włącz oświetlenie ustawiając \n"
-                                           "odpowiednie natężenie światła !!!"),
+    hint_ = new QMessageBox(QMessageBox::Information, tr("Informacja"),
+                            tr("Włącz oświetlenie ustawiając \n"
+                               "odpowiednie natężenie światła !!!"),
                             QMessageBox::Ok, this);
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setAttribute(Qt::WA_DeleteOnClose);
@@ -131,15 +131,14 @@ void MainWindow::buildMenu() {
         owner->addAction(action);
     };
     // Each command has its Alt+letter (the underlined one), so the keyboard reaches them all.
-    addCommand(bar, "Pauza1", QStringLiteral("&Pauza"), &MainWindow::pause);
-    addCommand(bar, "Kontynuacja1", QStringLiteral("&Kontynuacja"), &MainWindow::resume);
-    addCommand(bar, "Koniec1", QStringLiteral("Ko&niec"), &MainWindow::quit);
-    QMenu* help = bar->addMenu(QStringLiteral("Po&moc"));
+    addCommand(bar, "Pauza1", tr("&Pauza"), &MainWindow::pause);
+    addCommand(bar, "Kontynuacja1", tr("&Kontynuacja"), &MainWindow::resume);
+    addCommand(bar, "Koniec1", tr("Ko&niec"), &MainWindow::quit);
+    QMenu* help = bar->addMenu(tr("Po&moc"));
     help->setObjectName(QStringLiteral("Pomoc1"));
     help->menuAction()->setObjectName(QStringLiteral("Pomoc1Action"));
-    addCommand(help, "Opisprogramu1", QStringLiteral("&Opis programu"),
-               &MainWindow::showDescription);
-    addCommand(help, "Oprogramie1", QStringLiteral("O p&rogramie"), &MainWindow::showAbout);
+    addCommand(help, "Opisprogramu1", tr("&Opis programu"), &MainWindow::showDescription);
+    addCommand(help, "Oprogramie1", tr("O p&rogramie"), &MainWindow::showAbout);
     // F1 opens the description from anywhere in the window, as help does in most programs; a
     // shortcut of the window, not of the menu item, so that the menu looks as it did.
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -166,11 +165,10 @@ void MainWindow::buildControls() {
         view->setAccessibleName(accessibleName);
         return view;
     };
-    scene_ = panel("rys1", sceneSize, {8, 8}, QStringLiteral("Fotokomórka"));
-    characteristic_ = panel("rys2", characteristicSize, {314, 8},
-                            QStringLiteral("Charakterystyka prądowo-napięciowa"));
-    energy_ =
-        panel("rys3", energySize, {314, 295}, QStringLiteral("Energia kinetyczna a częstotliwość"));
+    scene_ = panel("rys1", sceneSize, {8, 8}, tr("Fotokomórka"));
+    characteristic_ =
+        panel("rys2", characteristicSize, {314, 8}, tr("Charakterystyka prądowo-napięciowa"));
+    energy_ = panel("rys3", energySize, {314, 295}, tr("Energia kinetyczna a częstotliwość"));
     connect(scene_, &PanelView::redrawNeeded, this, &MainWindow::drawScene);
     connect(scene_, &PanelView::redrawNeeded, this, [this] { // the pictures follow the panels
         spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
@@ -185,15 +183,13 @@ void MainWindow::buildControls() {
     spectrumStrip_->setScaledContents(true);
     spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
 
-    intensitySlider_ = makeSlider(client, "suwaknatezenie", QStringLiteral("Natężenie światła"),
-                                  intensityRange, 1, {8, 340, 153, 28},
-                                  {[](int pI) { return double(intensityPercent(pI)); }, 0, "%"});
-    voltageSlider_ =
-        makeSlider(client, "suwaknapiecie", QStringLiteral("Napięcie"), voltageRange, 5,
-                   {155, 508, 153, 28}, {[](int pU) { return voltage(pU); }, 2, "V"});
-    wavelengthSlider_ =
-        makeSlider(client, "suwaklambda", QStringLiteral("Długość fali"), wavelengthRange, 46,
-                   {69, 424, 153, 28}, {[](int l) { return double(l); }, 0, "nm"});
+    intensitySlider_ = makeSlider(client, "suwaknatezenie", tr("Natężenie światła"), intensityRange,
+                                  1, {8, 340, 153, 28},
+                                  {[](int pI) { return double(intensityPercent(pI)); }, 0, QT_TRANSLATE_NOOP("Units", "%")});
+    voltageSlider_ = makeSlider(client, "suwaknapiecie", tr("Napięcie"), voltageRange, 5,
+                                {155, 508, 153, 28}, {[](int pU) { return voltage(pU); }, 2, QT_TRANSLATE_NOOP("Units", "V")});
+    wavelengthSlider_ = makeSlider(client, "suwaklambda", tr("Długość fali"), wavelengthRange, 46,
+                                   {69, 424, 153, 28}, {[](int l) { return double(l); }, 0, QT_TRANSLATE_NOOP("Units", "nm")});
     setTabOrder(intensitySlider_, voltageSlider_);
     setTabOrder(voltageSlider_, wavelengthSlider_);
     // Tab goes round the sliders, then the three pictures (made first, so first in the chain)
@@ -202,26 +198,27 @@ void MainWindow::buildControls() {
 
     const QFont lambdaFont = pixelFont(QStringLiteral("Tahoma"), 12);
     const QFont nuFont = pixelFont(QStringLiteral("Times New Roman"), 16);
-    makeLabel(client, "StaticText2", QStringLiteral("min"), {18, 322, 20, 17});
-    makeLabel(client, "StaticText8", QStringLiteral("max"), {134, 322, 24, 17});
-    makeLabel(client, "StaticText3", QStringLiteral("Natężenie światła ="), {18, 370, 100, 17});
-    intensityValue_ = makeLabel(client, "StaticText1", QStringLiteral("0 %"), {118, 370, 24, 17});
+    makeLabel(client, "StaticText2", tr("min"), {18, 322, 20, 17});
+    makeLabel(client, "StaticText8", tr("max"), {134, 322, 24, 17});
+    makeLabel(client, "StaticText3", tr("Natężenie światła ="), {18, 370, 100, 17});
+    intensityValue_ = makeLabel(client, "StaticText1", tr("%1 %").arg(0), {118, 370, 24, 17});
     makeLabel(client, "StaticText7", QStringLiteral("λ"), {58, 458, 10, 18}, &lambdaFont);
-    wavelengthValue_ =
-        makeLabel(client, "StaticText6", QStringLiteral("= 450 nm"), {68, 458, 50, 17});
+    wavelengthValue_ = makeLabel(client, "StaticText6", tr("= %1 nm").arg(450), {68, 458, 50, 17});
     makeLabel(client, "StaticText12", QStringLiteral("ν"), {134, 455, 11, 23}, &nuFont);
     frequencyValue_ =
-        makeLabel(client, "StaticText13", QStringLiteral("= 6.67 10^14 Hz"), {144, 458, 87, 17});
-    makeLabel(client, "StaticText9", QStringLiteral("-2 V"), {162, 490, 23, 17});
+        makeLabel(client, "StaticText13", tr("= %1 10^14 Hz").arg(QStringLiteral("6.67")),
+                  {144, 458, 87, 17});
+    makeLabel(client, "StaticText9", tr("-2 V"), {162, 490, 23, 17});
     makeLabel(client, "StaticText11", QStringLiteral("0"), {228, 490, 10, 17});
-    makeLabel(client, "StaticText10", QStringLiteral("2 V"), {284, 490, 19, 17});
-    makeLabel(client, "StaticText4", QStringLiteral("Napięcie ="), {177, 538, 55, 17});
-    voltageValue_ = makeLabel(client, "StaticText5", QStringLiteral("0.00 V"), {230, 538, 35, 17});
+    makeLabel(client, "StaticText10", tr("2 V"), {284, 490, 19, 17});
+    makeLabel(client, "StaticText4", tr("Napięcie ="), {177, 538, 55, 17});
+    voltageValue_ = makeLabel(client, "StaticText5", tr("%1 V").arg(QStringLiteral("0.00")),
+                              {230, 538, 35, 17});
     // A value label is read as the value it shows; what the value is goes in its description.
-    intensityValue_->setAccessibleDescription(QStringLiteral("Natężenie światła"));
-    wavelengthValue_->setAccessibleDescription(QStringLiteral("Długość fali"));
-    frequencyValue_->setAccessibleDescription(QStringLiteral("Częstotliwość"));
-    voltageValue_->setAccessibleDescription(QStringLiteral("Napięcie"));
+    intensityValue_->setAccessibleDescription(tr("Natężenie światła"));
+    wavelengthValue_->setAccessibleDescription(tr("Długość fali"));
+    frequencyValue_->setAccessibleDescription(tr("Częstotliwość"));
+    voltageValue_->setAccessibleDescription(tr("Napięcie"));
 
     connect(intensitySlider_, &QSlider::valueChanged, this,
             [this] { settingChanged(Setting::intensity); });
@@ -240,17 +237,17 @@ void MainWindow::settingChanged(Setting setting) {
     switch (setting) {
     case Setting::intensity:
         experiment_.setIntensityStep(intensitySlider_->value());
-        setCaption(intensityValue_, QStringLiteral("%1 %").arg(experiment_.intensityPercent()));
+        setCaption(intensityValue_, tr("%1 %").arg(experiment_.intensityPercent()));
         break;
     case Setting::voltage:
         experiment_.setVoltageStep(voltageSlider_->value());
-        setCaption(voltageValue_, fixedNumber(experiment_.voltage(), 2) + QStringLiteral(" V"));
+        setCaption(voltageValue_, tr("%1 V").arg(fixedNumber(experiment_.voltage(), 2)));
         break;
     case Setting::wavelength:
         experiment_.setWavelength(wavelengthSlider_->value());
-        setCaption(wavelengthValue_, QStringLiteral("= %1 nm").arg(experiment_.wavelength()));
+        setCaption(wavelengthValue_, tr("= %1 nm").arg(experiment_.wavelength()));
         setCaption(frequencyValue_,
-                   QStringLiteral("= %1 10^14 Hz").arg(fixedNumber(experiment_.frequency(), 2)));
+                   tr("= %1 10^14 Hz").arg(fixedNumber(experiment_.frequency(), 2)));
         break;
     }
     followTimers();

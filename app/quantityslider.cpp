@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -76,5 +77,5 @@ QuantitySlider::QuantitySlider(const Quantity& quantity, QWidget* parent)
 
 QString QuantitySlider::quantityText() const {
     return lunawa::fixedNumber(quantity(value()), quantity_.decimals) + QLatin1Char(' ') +
-           QLatin1String(quantity_.unit);
+           QCoreApplication::translate("Units", quantity_.unit);
 }

@@ -9,7 +9,8 @@ class QuantitySlider : public QSlider {
     Q_OBJECT
 
 public:
-    // The quantity at a slider position, in `unit` with `decimals` decimals.
+    // The quantity at a slider position, in `unit` with `decimals` decimals; the unit is
+    // translated in the context "Units" (QT_TRANSLATE_NOOP).
     struct Quantity {
         double (*at)(int position);
         int decimals;

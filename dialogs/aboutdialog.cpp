@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("O programie"), QSize(396, 265), 9) {
+    : FixedDialog(parent, tr("O programie"), QSize(396, 265), 9) {
     // Sized to the whole picture, so the window's bottom edge cuts it.
     addStrip(QRect(0, 0, 54, 285));
     addSeries(QStringLiteral("StaticText1"), QPoint(293, 28));
@@ -21,14 +21,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     QPalette paper = notice->palette();
     paper.setColor(QPalette::Base, Qt::white);
     notice->setPalette(paper);
-    notice->setPlainText(QStringLiteral("Program Lunawa jest udostępniany bezpłatnie (freeware).\n"
-                                        "Wolno go kopiować i rozpowszechniać bez opłat,\n"
-                                        "wyłącznie w niezmienionej postaci.\n"
-                                        "\n"
-                                        "Program jest przeznaczony do nauczania fizyki\n"
-                                        "w szkołach oraz do samodzielnej nauki.\n"
-                                        "\n"
-                                        "Program jest dostarczany bez żadnej gwarancji; autorzy\n"
-                                        "nie odpowiadają za skutki jego używania.\n"
-                                        "Prawa autorskie: © Autorzy programu Lunawa."));
+    notice->setPlainText(tr("Program Lunawa jest udostępniany bezpłatnie (freeware).\n"
+                            "Wolno go kopiować i rozpowszechniać bez opłat,\n"
+                            "wyłącznie w niezmienionej postaci.\n"
+                            "\n"
+                            "Program jest przeznaczony do nauczania fizyki\n"
+                            "w szkołach oraz do samodzielnej nauki.\n"
+                            "\n"
+                            "Program jest dostarczany bez żadnej gwarancji; autorzy\n"
+                            "nie odpowiadają za skutki jego używania.\n"
+                            "Prawa autorskie: © Autorzy programu Lunawa."));
 }

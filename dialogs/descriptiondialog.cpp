@@ -15,7 +15,7 @@ using lunawa::black;
 using lunawa::blue;
 
 DescriptionDialog::DescriptionDialog(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Opis programu"), QSize(421, 292), 11) {
+    : FixedDialog(parent, tr("Opis programu"), QSize(421, 292), 11) {
     addStrip(QRect(0, -3, 54, 259));
     addTitle(QStringLiteral("StaticText1"), QPoint(60, 33));
     addSeries(QStringLiteral("StaticText2"), QPoint(288, 17));
@@ -38,7 +38,7 @@ DescriptionDialog::DescriptionDialog(QWidget* parent)
     const QUrl address = QUrl(QString(lecturesUrl)).adjusted(QUrl::StripTrailingSlash);
     link_ = addLabel(QStringLiteral("Label2"), address.host() + address.path(), QPoint(8, 266),
                      linkFont, palette().color(QPalette::WindowText));
-    link_->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+    link_->setToolTip(tr("Połącz się ze stroną internetową"));
     link_->installEventFilter(this);
 
     writeDescription();
@@ -49,58 +49,53 @@ DescriptionDialog::DescriptionDialog(QWidget* parent)
 void DescriptionDialog::writeDescription() {
     useFont(QFontDatabase::Latin, QStringLiteral("Times New Roman"), 10);
 
-    append(QStringLiteral("Zjawisko fotoelektryczne zewnętrzne polega na emisji elektronów "
-                          "z powierzchni "));
-    append(QStringLiteral("ciała stałego pod wpływem padającego na nie promieniowania."));
+    append(tr("Zjawisko fotoelektryczne zewnętrzne polega na emisji elektronów "
+              "z powierzchni "));
+    append(tr("ciała stałego pod wpływem padającego na nie promieniowania."));
 
-    appendParagraph(
-        QStringLiteral("Program umożliwia zapoznanie się z podstawowymi właściwościami "));
+    appendParagraph(tr("Program umożliwia zapoznanie się z podstawowymi właściwościami "));
     useStyle(blue, Italic);
-    append(QStringLiteral("zjawiska fotoelektrycznego zewnętrznego "));
+    append(tr("zjawiska fotoelektrycznego zewnętrznego "));
     useStyle(black, {});
-    append(QStringLiteral("przy użyciu układu pomiarowego z fotokomórką."));
+    append(tr("przy użyciu układu pomiarowego z fotokomórką."));
 
-    appendParagraph(QStringLiteral("W fotokomórce światło pada na metalową płytkę K (katodę) "));
-    append(QStringLiteral("i uwalnia z niej elektrony, które nazywamy "));
+    appendParagraph(tr("W fotokomórce światło pada na metalową płytkę K (katodę) "));
+    append(tr("i uwalnia z niej elektrony, które nazywamy "));
     useStyle(blue, Italic);
-    append(QStringLiteral("fotoelektronami"));
+    append(tr("fotoelektronami"));
     useStyle(black, {});
     append(QStringLiteral(". "));
-    append(QStringLiteral(
-        "Fotoelektrony są rejestrowane jako prąd elektryczny płynący między płytką K "));
-    append(QStringLiteral("oraz elektrodą zbierającą A (anodą) przy przyłożonym napięciu U."));
+    append(tr("Fotoelektrony są rejestrowane jako prąd elektryczny płynący między płytką K "));
+    append(tr("oraz elektrodą zbierającą A (anodą) przy przyłożonym napięciu U."));
 
-    appendParagraph(QStringLiteral("W programie, za pomocą odpowiednich "));
+    appendParagraph(tr("W programie, za pomocą odpowiednich "));
     useStyle(black, Italic);
-    append(QStringLiteral("suwaków "));
+    append(tr("suwaków "));
     useStyle(black, {});
-    append(QStringLiteral("można zmieniać natężenie światła, jego częstotliwość (w zakresie "
-                          "widzialnym i nadfiolecie) "));
-    append(QStringLiteral("oraz przyłożone między elektrody napięcie U. "));
-    append(
-        QStringLiteral("Obserwując zależność fotoprądu od tych parametrów, można zauważyć, że: "));
+    append(tr("można zmieniać natężenie światła, jego częstotliwość (w zakresie "
+              "widzialnym i nadfiolecie) "));
+    append(tr("oraz przyłożone między elektrody napięcie U. "));
+    append(tr("Obserwując zależność fotoprądu od tych parametrów, można zauważyć, że: "));
 
-    appendParagraph(
-        QStringLiteral("1. Napięcie hamujące fotoelektrony, a tym samym ich maksymalna "));
-    append(QStringLiteral("energia kinetyczna NIE zależy od natężenia światła;"));
+    appendParagraph(tr("1. Napięcie hamujące fotoelektrony, a tym samym ich maksymalna "));
+    append(tr("energia kinetyczna NIE zależy od natężenia światła;"));
 
-    appendParagraph(QStringLiteral("2. Istnieje liniowa zależność pomiędzy napięciem hamowania, "));
-    append(QStringLiteral("a częstotliwością promieniowania;"));
+    appendParagraph(tr("2. Istnieje liniowa zależność pomiędzy napięciem hamowania, "));
+    append(tr("a częstotliwością promieniowania;"));
 
     appendParagraph(QStringLiteral("3. "));
-    append(QStringLiteral("Istnieje graniczna częstotliwość promieniowania, poniżej której nie "
-                          "obserwuje się zjawiska fotoelektrycznego, niezależnie od natężenia "
-                          "światła."));
+    append(tr("Istnieje graniczna częstotliwość promieniowania, poniżej której nie "
+              "obserwuje się zjawiska fotoelektrycznego, niezależnie od natężenia "
+              "światła."));
 
-    appendParagraph(
-        QStringLiteral("Właściwości te wyjaśniło dopiero nowe, rewolucyjne założenie, że "
+    appendParagraph(tr("Właściwości te wyjaśniło dopiero nowe, rewolucyjne założenie, że "
                        "energia wiązki światła rozchodzi się w przestrzeni "));
     useStyle(blue, Italic);
-    append(QStringLiteral("w skończonych porcjach (kwantach) energii, zwanych fotonami"));
+    append(tr("w skończonych porcjach (kwantach) energii, zwanych fotonami"));
     useStyle(black, {});
     append(QStringLiteral(". "));
-    append(QStringLiteral("Więcej o zjawisku fotoelektrycznym można dowiedzieć się z wykładów "
-                          "fizyki dostępnych na stronie internetowej "));
+    append(tr("Więcej o zjawisku fotoelektrycznym można dowiedzieć się z wykładów "
+              "fizyki dostępnych na stronie internetowej "));
     useStyle(blue, Underline);
     append(QString(lecturesUrl));
     useStyle(black, {});

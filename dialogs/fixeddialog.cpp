@@ -60,12 +60,12 @@ QLabel* FixedDialog::addSeries(const QString& name, QPoint topLeft) {
 }
 
 QLabel* FixedDialog::addFreeware(QPoint topLeft, int fontPixels) {
-    return addLabel(QStringLiteral("StaticText8"), QStringLiteral("Freeware"), topLeft,
+    return addLabel(QStringLiteral("StaticText8"), tr("Freeware"), topLeft,
                     pixelFont(QStringLiteral("Arial"), fontPixels), red);
 }
 
 QPushButton* FixedDialog::addOkButton(const QRect& place) {
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("OKButton"));
     ok_->setGeometry(place);
     ok_->setDefault(true);

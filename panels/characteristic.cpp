@@ -3,6 +3,7 @@
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -40,7 +41,7 @@ void axes(Surface& s) {
         const int x = x1 + 4 + pxPerVolt * i;
         tick(x, x - 2, i - 2);
     }
-    s.textOut(290, 205, QStringLiteral("U[V]"));
+    s.textOut(290, 205, QCoreApplication::translate("Plots", "U[V]"));
     const int iAxis = x0 + Round(axisLength * 0.5); // 160: the I axis stands at U = 0
     s.moveTo(iAxis, y0);
     s.lineTo(iAxis, y0 - axisHeight);
@@ -48,7 +49,7 @@ void axes(Surface& s) {
         s.moveTo(iAxis - 5, y0 - tickSpacing * j);
         s.lineTo(iAxis + 5, y0 - tickSpacing * j);
     }
-    s.textOut(iAxis - 10, y0 - axisHeight, QStringLiteral("I"));
+    s.textOut(iAxis - 10, y0 - axisHeight, QCoreApplication::translate("Plots", "I"));
     s.setPenColour(black);
 }
 

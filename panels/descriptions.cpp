@@ -2,6 +2,7 @@
 
 #include "panels/numbers.hpp"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lunawa {
@@ -9,80 +10,98 @@ namespace lunawa {
 namespace {
 
 QString volts(double u, const QLocale& locale) {
-    return fixedNumber(u, 2, locale) + QStringLiteral(" V");
+    return fixedNumber(u, 2, locale) + QCoreApplication::translate("Descriptions", " V");
 }
 
 // A frequency in 10^14 Hz as the frequency label writes it, with a multiplication dot.
 QString hertz(double f, const QLocale& locale) {
-    return fixedNumber(f, 2, locale) + QStringLiteral("·10^14 Hz");
+    return fixedNumber(f, 2, locale) + QCoreApplication::translate("Descriptions", "·10^14 Hz");
 }
 
 } // namespace
 
 QString describeScene(const Experiment& experiment, const QLocale& locale) {
-    QString text = QStringLiteral("Lampa oświetla katodę K, elektrony lecą do anody A; obwód z "
-                                  "potencjometrem, woltomierzem i miliamperomierzem.");
+    QString text = QCoreApplication::translate(
+        "Descriptions", "Lampa oświetla katodę K, elektrony lecą do anody A; obwód z "
+                        "potencjometrem, woltomierzem i miliamperomierzem.");
     if (experiment.intensityStep() == 0) {
-        return text + QStringLiteral(" Lampa nie świeci. Z katody nie wylatują elektrony.");
+        return text + QCoreApplication::translate(
+                          "Descriptions", " Lampa nie świeci. Z katody nie wylatują elektrony.");
     }
-    text += QStringLiteral(" Lampa świeci z natężeniem %1 %, długość fali %2 nm.")
+    text += QCoreApplication::translate("Descriptions",
+                                        " Lampa świeci z natężeniem %1 %, długość fali %2 nm.")
                 .arg(experiment.intensityPercent())
                 .arg(experiment.wavelength());
     if (!experiment.emits()) {
-        return text + QStringLiteral(" Z katody nie wylatują elektrony: częstotliwość światła "
-                                     "jest mniejsza od granicznej.");
+        return text + QCoreApplication::translate(
+                          "Descriptions", " Z katody nie wylatują elektrony: częstotliwość światła "
+                                          "jest mniejsza od granicznej.");
     }
-    text += QStringLiteral(" Z katody wylatują elektrony.");
+    text += QCoreApplication::translate("Descriptions", " Z katody wylatują elektrony.");
     // Against the field an electron needs a kinetic energy of -eU to reach the anode; the
     // fastest have Kmax = -e U0, so below the stopping voltage U0 none arrives.
     const double u = experiment.voltage();
-    const QString at = QStringLiteral(" Przy napięciu %1 ").arg(volts(u, locale));
+    const QString at =
+        QCoreApplication::translate("Descriptions", " Przy napięciu %1 ").arg(volts(u, locale));
     if (u >= 0.0) {
-        return text + at + QStringLiteral("wszystkie docierają do anody.");
+        return text + at +
+               QCoreApplication::translate("Descriptions", "wszystkie docierają do anody.");
     }
     if (u > experiment.stoppingVoltage()) {
-        return text + at + QStringLiteral("część zawraca, najszybsze docierają do anody.");
+        return text + at +
+               QCoreApplication::translate("Descriptions",
+                                           "część zawraca, najszybsze docierają do anody.");
     }
-    return text + at + QStringLiteral("wszystkie zawracają przed anodą.");
+    return text + at +
+           QCoreApplication::translate("Descriptions", "wszystkie zawracają przed anodą.");
 }
 
 QString describeCharacteristic(const Experiment& experiment, const QLocale& locale) {
-    QString text =
-        QStringLiteral("Fotoprąd I w funkcji napięcia U; czerwony punkt to bieżące napięcie.");
+    QString text = QCoreApplication::translate(
+        "Descriptions", "Fotoprąd I w funkcji napięcia U; czerwony punkt to bieżące napięcie.");
     const double current = experiment.photocurrent();
-    const QString at =
-        QStringLiteral(" Przy napięciu %1 ").arg(volts(experiment.voltage(), locale));
+    const QString at = QCoreApplication::translate("Descriptions", " Przy napięciu %1 ")
+                           .arg(volts(experiment.voltage(), locale));
     // Zero as the plot shows it: less than half of a hundredth of the full saturation.
     if (std::lround(current * 100.0) == 0) {
-        text += at + QStringLiteral("prąd jest równy zeru.");
+        text += at + QCoreApplication::translate("Descriptions", "prąd jest równy zeru.");
     } else {
-        text += at + QStringLiteral("prąd wynosi %1.").arg(fixedNumber(current, 2, locale));
+        text += at + QCoreApplication::translate("Descriptions", "prąd wynosi %1.")
+                         .arg(fixedNumber(current, 2, locale));
     }
     if (experiment.emits()) {
-        text += QStringLiteral(" Napięcie hamowania: %1, przy nim prąd spada do 1 % nasycenia.")
-                    .arg(volts(experiment.stoppingVoltage(), locale));
+        text +=
+            QCoreApplication::translate(
+                "Descriptions", " Napięcie hamowania: %1, przy nim prąd spada do 1 % nasycenia.")
+                .arg(volts(experiment.stoppingVoltage(), locale));
     } else {
-        text += QStringLiteral(" Poniżej częstotliwości granicznej prąd nie płynie przy żadnym "
-                               "napięciu.");
+        text += QCoreApplication::translate(
+            "Descriptions", " Poniżej częstotliwości granicznej prąd nie płynie przy żadnym "
+                            "napięciu.");
     }
-    return text + QStringLiteral(" Prąd nasycenia: %1 (1 to nasycenie przy natężeniu 100 %).")
+    return text + QCoreApplication::translate(
+                      "Descriptions", " Prąd nasycenia: %1 (1 to nasycenie przy natężeniu 100 %).")
                       .arg(fixedNumber(experiment.saturationCurrent(), 2, locale));
 }
 
 QString describeEnergy(const Experiment& experiment, const QLocale& locale) {
-    QString text = QStringLiteral("Maksymalna energia kinetyczna fotoelektronów w funkcji "
-                                  "częstotliwości światła; czerwony punkt to bieżąca "
-                                  "częstotliwość.");
-    const QString at =
-        QStringLiteral(" Przy częstotliwości %1 ").arg(hertz(experiment.frequency(), locale));
+    QString text = QCoreApplication::translate(
+        "Descriptions", "Maksymalna energia kinetyczna fotoelektronów w funkcji "
+                        "częstotliwości światła; czerwony punkt to bieżąca "
+                        "częstotliwość.");
+    const QString at = QCoreApplication::translate("Descriptions", " Przy częstotliwości %1 ")
+                           .arg(hertz(experiment.frequency(), locale));
     if (experiment.emits()) {
-        text += at + QStringLiteral("Kmax = %1 eV.")
+        text += at + QCoreApplication::translate("Descriptions", "Kmax = %1 eV.")
                          .arg(fixedNumber(experiment.maxKineticEnergy(), 2, locale));
     } else {
-        text += at + QStringLiteral("elektrony nie wychodzą z katody, Kmax = 0 eV.");
+        text += at + QCoreApplication::translate("Descriptions",
+                                                 "elektrony nie wychodzą z katody, Kmax = 0 eV.");
     }
-    return text + QStringLiteral(" Częstotliwość graniczna: %1, poniżej niej żaden elektron nie "
-                                 "wychodzi z katody (praca wyjścia %2 eV).")
+    return text + QCoreApplication::translate(
+                      "Descriptions",
+                      " Częstotliwość graniczna: %1, poniżej niej żaden elektron nie "
+                      "wychodzi z katody (praca wyjścia %2 eV).")
                       .arg(hertz(thresholdFrequency, locale), fixedNumber(workFunction, 2, locale));
 }
 

@@ -4,6 +4,8 @@
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
+#include <QCoreApplication>
+
 namespace lunawa {
 
 namespace {
@@ -37,8 +39,8 @@ void axes(Surface& s, const QLocale& locale) {
         s.lineTo(x0 + 5, y);
         s.textOut(22, y - 6, fixedNumber(0.5 * j, 1, locale));
     }
-    s.textOut(239, 205, QStringLiteral("f [10^14 Hz]"));
-    s.textOut(50, 10, QStringLiteral("Kmax [eV]"));
+    s.textOut(239, 205, QCoreApplication::translate("Plots", "f [10^14 Hz]"));
+    s.textOut(50, 10, QCoreApplication::translate("Plots", "Kmax [eV]"));
 }
 
 } // namespace

@@ -13,6 +13,9 @@ windows=false
 packages=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    # The translations: lupdate and lrelease with their CMake functions, and Qt's own texts
+    # in Ukrainian, English and Polish (embedded in the program).
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6svg6 qt6-qpa-plugins
     libbenchmark-dev
     xvfb xauth xdotool x11-utils time python3 python3-xlib
