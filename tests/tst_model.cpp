@@ -1,8 +1,10 @@
 #include "model/colourtable.hpp"
 #include "model/electrons.hpp"
 #include "model/experiment.hpp"
+#include "model/planckfit.hpp"
 #include "model/quantities.hpp"
 
+#include <QPointF>
 #include <QTest>
 #include <array>
 #include <chrono>
@@ -81,6 +83,10 @@ private slots:
     void emissionIntervalBounds();
     void emissionSweepsBeforeAppending();
     void everyEmissionTickReseedsFirst();
+    void planckFit_data();
+    void planckFit();
+    void planckFitNeedsTwoFrequencies();
+    void planckFromStoppingVoltagesOfTheSlider();
 };
 
 void TestModel::roundHalvesToEven_data() {
@@ -574,6 +580,93 @@ void TestModel::everyEmissionTickReseedsFirst() {
     }
     QCOMPARE(r.drawsAtReseed, expected);
     QCOMPARE(static_cast<int>(r.asked.size()), 15);
+}
+
+// Readings as (f in 10^14 Hz, U0 in V); the expected figures are worked by hand from the sums
+// of the least-squares line Kmax = h f - W, Kmax in eV being -U0 in V; -1 for no uncertainty.
+void TestModel::planckFit_data() {
+    QTest::addColumn<QList<QPointF>>("readings");
+    QTest::addColumn<double>("planck");
+    QTest::addColumn<double>("work");
+    QTest::addColumn<double>("planckSigma");
+    QTest::addColumn<double>("workSigma");
+    QTest::addColumn<double>("threshold");
+    // Slope 0.7 / 2 = 0.35 eV per 10^14 Hz, h = 0.35 * 16.02176634; W = 0.35 * 6 - 0.3.
+    QTest::newRow("two readings fix the line")
+        << QList<QPointF>{{6, -0.3}, {8, -1.0}} << 5.6076182 << 1.8 << -1.0 << -1.0 << 5.1428571;
+    // Kmax = 0.4 f - 2 exactly: no scatter, so the rounding to 0.05 V bounds the uncertainty:
+    // s = 0.05 / sqrt(12) = 0.0144338, Sff = 2.5, mean f = 6.5;
+    // sigma h = s / sqrt(Sff) * 16.0218, sigma W = s * sqrt(1/5 + 6.5^2 / 2.5).
+    QTest::newRow("five readings on a line")
+        << QList<QPointF>{{5.5, -0.2}, {6, -0.4}, {6.5, -0.6}, {7, -0.8}, {7.5, -1.0}} << 6.4087065
+        << 2.0 << 0.1462581 << 0.0596867 << 5.0;
+    // Mean f 7, mean Kmax 0.7, Sff 2, Sfk 0.7: slope 0.35, W 1.75; residuals -0.05, 0.1, -0.05,
+    // s^2 = 0.015 / (3 - 2); sigma slope = sqrt(0.015 / 2) = 0.0866025,
+    // sigma W = sqrt(0.015 (1/3 + 49/2)) = 0.6103278.
+    QTest::newRow("three readings with scatter")
+        << QList<QPointF>{{6, -0.3}, {7, -0.8}, {8, -1.0}} << 5.6076182 << 1.75 << 1.3875254
+        << 0.6103278 << 5.0;
+    // A falling line (slope -0.35, W = -(1.0 + 0.35 * 6)) is a fit all the same, but it has no
+    // threshold.
+    QTest::newRow("falling line") << QList<QPointF>{{6, -1.0}, {8, -0.3}} << -5.6076182 << -3.1
+                                  << -1.0 << -1.0 << -1.0;
+}
+
+void TestModel::planckFit() {
+    QFETCH(QList<QPointF>, readings);
+    QFETCH(double, planck);
+    QFETCH(double, work);
+    QFETCH(double, planckSigma);
+    QFETCH(double, workSigma);
+    QFETCH(double, threshold);
+    std::vector<StoppingReading> points;
+    for (const QPointF& p : readings) {
+        points.push_back({p.x(), p.y()});
+    }
+    const auto fit = fitPlanck(points, 0.05);
+    QVERIFY(fit.has_value());
+    const auto near = [](double a, double b) { return qAbs(a - b) < 5e-7 * qMax(1.0, qAbs(b)); };
+    QVERIFY2(near(fit->planck, planck), qPrintable(QString::number(fit->planck, 'g', 10)));
+    QVERIFY2(near(fit->workFunction, work),
+             qPrintable(QString::number(fit->workFunction, 'g', 10)));
+    QCOMPARE(fit->planckUncertainty.has_value(), planckSigma >= 0);
+    QCOMPARE(fit->workFunctionUncertainty.has_value(), workSigma >= 0);
+    if (planckSigma >= 0) {
+        QVERIFY2(near(*fit->planckUncertainty, planckSigma),
+                 qPrintable(QString::number(*fit->planckUncertainty, 'g', 10)));
+        QVERIFY2(near(*fit->workFunctionUncertainty, workSigma),
+                 qPrintable(QString::number(*fit->workFunctionUncertainty, 'g', 10)));
+    }
+    QCOMPARE(fit->thresholdFrequency.has_value(), threshold >= 0);
+    if (threshold >= 0) {
+        QVERIFY(near(*fit->thresholdFrequency, threshold));
+    }
+}
+
+void TestModel::planckFitNeedsTwoFrequencies() {
+    const std::vector<StoppingReading> none;
+    const std::vector<StoppingReading> one{{6.0, -0.4}};
+    const std::vector<StoppingReading> sameLight{{6.0, -0.4}, {6.0, -0.45}, {6.0, -0.35}};
+    QVERIFY(!fitPlanck(none, 0.05));
+    QVERIFY(!fitPlanck(one, 0.05));
+    QVERIFY(!fitPlanck(sameLight, 0.05));
+}
+
+// What a class measures: at 380, 420, 460, 500 and 540 nm, the voltage set on the slider nearest
+// the stopping voltage. The line through them gives back h = 6.626e-34 J s within 3 % and the
+// cathode's 2.14 eV within 0.1 eV.
+void TestModel::planckFromStoppingVoltagesOfTheSlider() {
+    std::vector<StoppingReading> readings;
+    for (const int lambda : {380, 420, 460, 500, 540}) {
+        const int step = Round(stoppingVoltage(lambda) / voltage(1));
+        readings.push_back({frequency(lambda), voltage(step)});
+    }
+    const auto fit = fitPlanck(readings, voltage(1));
+    QVERIFY(fit.has_value());
+    QVERIFY2(qAbs(fit->planck / 6.626 - 1.0) < 0.03, qPrintable(QString::number(fit->planck)));
+    QVERIFY2(qAbs(fit->workFunction - 2.14) < 0.1, qPrintable(QString::number(fit->workFunction)));
+    QVERIFY(fit->planckUncertainty.has_value() && *fit->planckUncertainty > 0.0);
+    QVERIFY(qAbs(*fit->thresholdFrequency - thresholdFrequency) < 0.2);
 }
 
 QTEST_APPLESS_MAIN(TestModel)
