@@ -3,6 +3,7 @@
 #include "model/experiment.hpp"
 #include "model/planckfit.hpp"
 #include "model/quantities.hpp"
+#include "model/readings.hpp"
 
 #include <QPointF>
 #include <QTest>
@@ -87,6 +88,11 @@ private slots:
     void planckFit();
     void planckFitNeedsTwoFrequencies();
     void planckFromStoppingVoltagesOfTheSlider();
+    void readingAgainstStoppingVoltage_data();
+    void readingAgainstStoppingVoltage();
+    void readingFieldsAndDelimitedLines();
+    void savedReadingsFile_data();
+    void savedReadingsFile();
 };
 
 void TestModel::roundHalvesToEven_data() {
@@ -667,6 +673,78 @@ void TestModel::planckFromStoppingVoltagesOfTheSlider() {
     QVERIFY2(qAbs(fit->workFunction - 2.14) < 0.1, qPrintable(QString::number(fit->workFunction)));
     QVERIFY(fit->planckUncertainty.has_value() && *fit->planckUncertainty > 0.0);
     QVERIFY(qAbs(*fit->thresholdFrequency - thresholdFrequency) < 0.2);
+}
+
+// At 450 nm the stopping voltage is -(1239 / 450 - 2.14) = -0.613 V; one step is 0.05 V.
+void TestModel::readingAgainstStoppingVoltage_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<int>("pU");
+    QTest::addColumn<int>("offset");
+    const auto at = int(StopOffset::atStop);
+    QTest::newRow("-0.60 V, 0.26 steps above") << 450 << -12 << at;
+    QTest::newRow("-0.65 V, 0.74 steps below") << 450 << -13 << at;
+    QTest::newRow("-0.55 V, 1.26 steps above") << 450 << -11 << int(StopOffset::lowerVoltage);
+    QTest::newRow("-0.70 V, 1.74 steps below") << 450 << -14 << int(StopOffset::raiseVoltage);
+    QTest::newRow("+1.00 V") << 450 << 20 << int(StopOffset::lowerVoltage);
+    QTest::newRow("350 nm at -1.40 V") << 350 << -28 << at;
+    QTest::newRow("579 nm, below the threshold") << 579 << 0 << int(StopOffset::noEmission);
+}
+
+void TestModel::readingAgainstStoppingVoltage() {
+    QFETCH(int, lambda);
+    QFETCH(int, pU);
+    QFETCH(int, offset);
+    QCOMPARE(int(stopOffset(Reading{lambda, pU, 10})), offset);
+}
+
+void TestModel::readingFieldsAndDelimitedLines() {
+    // 450 nm at -0.60 V and full light: I = exp(-4.605 exp(-4.5 * 0.01333)) = 0.01308.
+    const Reading reading{450, -12, 10};
+    using Fields = std::array<std::string, 4>;
+    QCOMPARE(readingFields(reading, ','), (Fields{"450", "6,67", "-0,60", "0,013"}));
+    QCOMPARE(readingFields(reading, '.'), (Fields{"450", "6.67", "-0.60", "0.013"}));
+    QCOMPARE(readingFields(Reading{500, 0, 5}, '.')[2], std::string("0.00"));
+    QCOMPARE(readingFields(Reading{600, 40, 10}, '.')[3], std::string("0.000"));
+
+    QCOMPARE(csvSeparator(','), ';');
+    QCOMPARE(csvSeparator('.'), ',');
+    const std::vector<std::string> fields{"U [V]", "-0,60", "a;b", "say \"hi\""};
+    QCOMPARE(delimitedLine(fields, ';'), std::string(R"(U [V];-0,60;"a;b";"say ""hi""")"));
+    QCOMPARE(delimitedLine(fields, ','), std::string(R"(U [V],"-0,60",a;b,"say ""hi""")"));
+    QCOMPARE(delimitedLine(fields, '\t'), std::string("U [V]\t-0,60\ta;b\t\"say \"\"hi\"\"\""));
+}
+
+void TestModel::savedReadingsFile_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("no readings") << QByteArray("lunawa-readings 1\n") << true;
+    QTest::newRow("two") << QByteArray("lunawa-readings 1\n450 -12 10\n380 -40 0\n") << true;
+    QTest::newRow("cut in a line") << QByteArray("lunawa-readings 1\n450 -12 10\n380 -4") << false;
+    QTest::newRow("cut in the last number") << QByteArray("lunawa-readings 1\n450 -12 1") << false;
+    QTest::newRow("cut at a break") << QByteArray("lunawa-readings 1\n450 -12") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("another format") << QByteArray("lunawa-readings 2\n") << false;
+    QTest::newRow("header glued") << QByteArray("lunawa-readings 1450 -12 10\n") << false;
+    QTest::newRow("wavelength out of range") << QByteArray("lunawa-readings 1\n761 0 0\n") << false;
+    QTest::newRow("voltage out of range") << QByteArray("lunawa-readings 1\n450 41 0\n") << false;
+    QTest::newRow("intensity out of range") << QByteArray("lunawa-readings 1\n450 0 11\n") << false;
+    QTest::newRow("a fourth field") << QByteArray("lunawa-readings 1\n450 0 1 2\n") << false;
+    QTest::newRow("two spaces") << QByteArray("lunawa-readings 1\n450  0 1\n") << false;
+    QTest::newRow("blank line") << QByteArray("lunawa-readings 1\n\n") << false;
+    QTest::newRow("zeros of a crash") << QByteArray("lunawa-readings 1\n\0\0\0\n", 22) << false;
+}
+
+void TestModel::savedReadingsFile() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, whole);
+    const auto readings = parseSavedReadings(std::string_view(text.constData(), text.size()));
+    QCOMPARE(readings.has_value(), whole);
+    if (whole) {
+        // What is read back is written again to the very same text.
+        QCOMPARE(QByteArray::fromStdString(savedReadings(*readings)), text);
+    }
+    const std::vector<Reading> two{{450, -12, 10}, {380, -40, 0}};
+    QCOMPARE(parseSavedReadings(savedReadings(two)), std::optional(two));
 }
 
 QTEST_APPLESS_MAIN(TestModel)
