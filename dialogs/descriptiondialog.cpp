@@ -14,6 +14,22 @@
 using lunawa::black;
 using lunawa::blue;
 
+namespace {
+
+// The writing system a text is written in, as the script of its first letter: the face of the
+// description must have the letters of its language (Cyrillic in Ukrainian).
+QFontDatabase::WritingSystem writingSystemOf(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isLetter()) {
+            return c.script() == QChar::Script_Cyrillic ? QFontDatabase::Cyrillic
+                                                        : QFontDatabase::Latin;
+        }
+    }
+    return QFontDatabase::Latin;
+}
+
+} // namespace
+
 DescriptionDialog::DescriptionDialog(QWidget* parent)
     : FixedDialog(parent, tr("Opis programu"), QSize(421, 292), 11) {
     addStrip(QRect(0, -3, 54, 259));
@@ -47,10 +63,11 @@ DescriptionDialog::DescriptionDialog(QWidget* parent)
 }
 
 void DescriptionDialog::writeDescription() {
-    useFont(QFontDatabase::Latin, QStringLiteral("Times New Roman"), 10);
+    const QString opening = tr("Zjawisko fotoelektryczne zewnętrzne polega na emisji elektronów "
+                               "z powierzchni ");
+    useFont(writingSystemOf(opening), QStringLiteral("Times New Roman"), 10);
 
-    append(tr("Zjawisko fotoelektryczne zewnętrzne polega na emisji elektronów "
-              "z powierzchni "));
+    append(opening);
     append(tr("ciała stałego pod wpływem padającego na nie promieniowania."));
 
     appendParagraph(tr("Program umożliwia zapoznanie się z podstawowymi właściwościami "));
