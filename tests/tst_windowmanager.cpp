@@ -70,9 +70,9 @@ QString TestWindowManager::findWindow(const QString& title, int wait) const {
     do {
         const QByteArray found =
             run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--pid"),
+                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                  QString::number(program_.processId()), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+                 QStringLiteral("--name"), exactTitle(title)});
         if (!found.trimmed().isEmpty()) {
             return QString::fromLatin1(found.split('\n').first());
         }
