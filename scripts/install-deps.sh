@@ -19,6 +19,8 @@ packages=(
     libqt6svg6 qt6-qpa-plugins
     libbenchmark-dev
     xvfb xauth xdotool x11-utils time python3 python3-xlib
+    # The locales the suites run under besides C (.ci/run), generated below.
+    locales
     # A window manager that frames the windows (tst_windowmanager).
     openbox
     desktop-file-utils appstream devscripts dpkg-dev file
@@ -60,19 +62,40 @@ if $windows && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
     "${root[@]}" apt-get update -qq
 fi
 
+sudo=()
+need_root() {
+    [ "$(id -u)" -eq 0 ] && return
+    command -v sudo >/dev/null || { echo "Run as root or install sudo: $*" >&2; exit 1; }
+    sudo=(sudo)
+}
+
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Run as root or install sudo: ${missing[*]}" >&2; exit 1; }
-    sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    need_root "${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The C library's locales of the languages the program speaks. Qt brings its own locale data,
+# but the program's window titles reach the X server through Xlib, which writes a title it
+# cannot convert in the C locale as mangled bytes, and X tools read titles in the same way.
+locales=(pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8)
+absent=()
+for l in "${locales[@]}"; do
+    locale -a | grep -qx "${l%.UTF-8}.utf8" || absent+=("$l")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+    echo "Generating the locales ${absent[*]}"
+    need_root "locale-gen ${absent[*]}"
+    for l in "${absent[@]}"; do
+        "${sudo[@]}" sed -i "s/^# *\($l UTF-8\)$/\1/" /etc/locale.gen
+        grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen >/dev/null
+fi

@@ -10,7 +10,10 @@ its OK button, and ends the program with the menu's "Koniec". After each step it
 line; the last holds the program's exit status. Exits 2 with one line on stderr when a step
 cannot be done.
 
-Usage: atspi_actions.py PROGRAM LOG SHOTS
+NAMES is the JSON object of the windows', menu items' and buttons' names in the program's
+language that atspi_reader.py takes; ARGUMENTS go to the program.
+
+Usage: atspi_actions.py NAMES LOG SHOTS PROGRAM [ARGUMENTS...]
 """
 
 import json
@@ -20,7 +23,7 @@ import sys
 import time
 import warnings
 
-from atspi_reader import application_of, fail, start_bus, wait_for_program
+from atspi_reader import application_of, fail, names_from, start_bus, wait_for_program
 
 
 def accessibility_bus():
@@ -36,9 +39,10 @@ def accessibility_bus():
 
 
 def main():
-    if len(sys.argv) != 4:
-        fail("usage: atspi_actions.py PROGRAM LOG SHOTS")
-    program_path, log_path, shots = sys.argv[1:]
+    if len(sys.argv) < 5:
+        fail("usage: atspi_actions.py NAMES LOG SHOTS PROGRAM [ARGUMENTS...]")
+    names = names_from(sys.argv[1])
+    log_path, shots = sys.argv[2:4]
     warnings.simplefilter("ignore", DeprecationWarning)  # the *_iface getters still work
     import gi
     gi.require_version("Atspi", "2.0")
@@ -47,7 +51,7 @@ def main():
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
     with open(log_path, "wb") as log:
-        program = subprocess.Popen([program_path], env=env, stderr=log)
+        program = subprocess.Popen(sys.argv[4:], env=env, stderr=log)
 
     def application():
         return application_of(Atspi, program)
@@ -95,9 +99,9 @@ def main():
                  -1, None, None)
         bus.flush_sync(None)
 
-    def close(title):
-        press(find(wait_for(window(title), f"\"{title}\" to open"), "push button", "OK"),
-              f"OK in \"{title}\"")
+    def close(title, ok):
+        press(find(wait_for(window(title), f"\"{title}\" to open"), "push button", ok),
+              f"{ok} in \"{title}\"")
         wait_for(lambda: not window(title)(), f"\"{title}\" to close")
 
     def report(step, **fields):
@@ -105,7 +109,7 @@ def main():
 
     try:
         main_window = wait_for(window("Lunawa"), "the main window in the accessible tree")
-        close("Informacja")
+        close(names["hint"], names["hint_ok"])
         report("hint closed")
 
         # The panels are drawn when the hint has gone; give the compositor their frame.
@@ -119,16 +123,18 @@ def main():
             fail("weston-screenshooter took no screenshot: " + shooter.stderr.decode().strip())
         report("screenshot", file=os.path.join(shots, taken[0]))
 
-        for item in ("Opis programu", "O programie"):
+        for step in ("description", "about"):
+            item = names[step + "_item"]
             press(find(main_window, "menu item", item), f"the menu item \"{item}\"")
-            close(item)
-            report(item)
+            close(names[step], names["ok"])
+            report(step)
 
-        press(find(main_window, "menu item", "Koniec"), "the menu item \"Koniec\"")
+        item = names["quit_item"]
+        press(find(main_window, "menu item", item), f"the menu item \"{item}\"")
         try:
             status = program.wait(10)
         except subprocess.TimeoutExpired:
-            fail("\"Koniec\" did not end the program")
+            fail(f"\"{item}\" did not end the program")
         report("Koniec", exit=status)
     finally:
         if program.poll() is None:

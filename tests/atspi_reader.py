@@ -9,11 +9,18 @@ name, description, the value with its range where the node has one, the text whe
 text), and the AT-SPI events that announced changes since the step before. Exits 2 with one
 line on stderr when the bus or the program cannot be reached.
 
-Usage: atspi_reader.py PROGRAM
+NAMES is a JSON object, written by the test in the language it starts the program in: the
+titles of the windows ("hint", "description", "about"), the menu items' names
+("description_item", "about_item", "quit_item"), their OK buttons' ("hint_ok", "ok") and the
+keys with Alt that open the menu "Pomoc" and end the program ("help_key", "quit_key", as xdotool
+names them). ARGUMENTS go to the program.
+
+Usage: atspi_reader.py NAMES PROGRAM [ARGUMENTS...]
 """
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -81,9 +88,21 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=10)
 
 
+def names_from(argument):
+    """The NAMES argument as a dict; fails when it is not a JSON object."""
+    try:
+        names = json.loads(argument)
+    except ValueError as error:
+        fail(f"NAMES is not JSON: {error}")
+    if not isinstance(names, dict):
+        fail("NAMES is not a JSON object")
+    return names
+
+
 def main():
-    if len(sys.argv) != 2:
-        fail("usage: atspi_reader.py PROGRAM")
+    if len(sys.argv) < 3:
+        fail("usage: atspi_reader.py NAMES PROGRAM [ARGUMENTS...]")
+    names = names_from(sys.argv[1])
     warnings.simplefilter("ignore", DeprecationWarning)  # the *_iface getters still work
     import gi
     gi.require_version("Atspi", "2.0")
@@ -107,7 +126,7 @@ def main():
         listener.register(kind)
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env)
+    program = subprocess.Popen(sys.argv[2:], env=env)
     context = GLib.MainContext.default()
 
     def pump(seconds):
@@ -183,18 +202,21 @@ def main():
         events.clear()
 
     def focus(title):
-        # No window manager: the keys go to the window given the X input focus.
-        xdotool("search", "--sync", "--name", f"^{title}$", "windowfocus", "--sync")
+        # No window manager: the keys go to the window given the X input focus. xdotool takes
+        # the title as an extended regular expression.
+        exact = re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title)
+        xdotool("search", "--sync", "--name", f"^{exact}$", "windowfocus", "--sync")
 
     def menu_open():
-        """Whether the "Pomoc" menu is on the screen: its first item is showing."""
+        """Whether the menu "Pomoc" is on the screen: its first item is showing."""
         stack = [application()]
         while stack:
             node = stack.pop()
             if node is None:
                 continue
             try:
-                if node.get_role_name() == "menu item" and node.get_name() == "Opis programu":
+                if (node.get_role_name() == "menu item"
+                        and node.get_name() == names["description_item"]):
                     node.clear_cache()  # the state as it is now, not as last announced
                     return node.get_state_set().contains(Atspi.StateType.SHOWING)
                 stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
@@ -203,17 +225,18 @@ def main():
         return False
 
     def dialog(step, keys, title):
-        """Opens "Pomoc" with Alt+M and a window from it with `keys`, reports, and closes the
-        window with Enter (its OK button; Escape does nothing in the program's dialogs)."""
+        """Opens "Pomoc" with its Alt+letter and a window from it with `keys`, reports, and
+        closes the window with Enter (its OK button; Escape does nothing in the program's
+        dialogs)."""
         for _ in range(3):  # a key pressed while the window was still busy may be lost
-            xdotool("key", "alt+m")
+            xdotool("key", names["help_key"])
             end = time.monotonic() + 2
             while not menu_open() and time.monotonic() < end:
                 pump(0.05)
             if menu_open():
                 break
         else:
-            fail("Alt+M did not open the menu Pomoc")
+            fail(f"{names['help_key']} did not open the menu Pomoc")
         xdotool("key", *keys)
         wait_for(window(title), f"{step} to open \"{title}\"")
         report(step)
@@ -224,12 +247,13 @@ def main():
 
     try:
         wait_for(window("Lunawa"), "the main window in the accessible tree")
-        wait_for(window("Informacja"), "the start-up hint in the accessible tree")
+        hint = names["hint"]
+        wait_for(window(hint), "the start-up hint in the accessible tree")
         report("start")
         # The hint has the focus: Enter closes it, and the focus returns to the main window.
-        focus("Informacja")
+        focus(hint)
         xdotool("key", "Return")
-        wait_for(lambda: not window("Informacja")(), "the hint to close")
+        wait_for(lambda: not window(hint)(), "the hint to close")
         focus("Lunawa")
         report("hint closed")
         xdotool("key", "End")
@@ -246,21 +270,22 @@ def main():
         report("Tab to the scene")
         xdotool("key", "Tab", "Tab")
         report("Tab, Tab to the energy plot")
+        description = names["description"]
         xdotool("key", "F1")
-        wait_for(window("Opis programu"), "F1 to open \"Opis programu\"")
+        wait_for(window(description), f"F1 to open \"{description}\"")
         report("F1")
-        focus("Opis programu")
+        focus(description)
         xdotool("key", "Return")
-        wait_for(lambda: not window("Opis programu")(), "Enter to close \"Opis programu\"")
+        wait_for(lambda: not window(description)(), f"Enter to close \"{description}\"")
         focus("Lunawa")
-        dialog("Alt+M, Enter", ["Return"], "Opis programu")
-        dialog("Alt+M, Down, Enter", ["Down", "Return"], "O programie")
-        xdotool("key", "alt+n")
+        dialog("Pomoc, Enter", ["Return"], description)
+        dialog("Pomoc, Down, Enter", ["Down", "Return"], names["about"])
+        xdotool("key", names["quit_key"])
         try:
             status = program.wait(10)
         except subprocess.TimeoutExpired:
-            fail("Alt+N did not end the program")
-        print(json.dumps({"step": "Alt+N", "exit": status}), flush=True)
+            fail(f"{names['quit_key']} did not end the program")
+        print(json.dumps({"step": "Koniec", "exit": status}), flush=True)
     finally:
         if program.poll() is None:
             program.kill()

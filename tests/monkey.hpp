@@ -262,8 +262,10 @@ public:
             break;
         case Kind::Description:
         case Kind::About: {
-            const QString title = e.kind == Kind::Description ? QStringLiteral("Opis programu")
-                                                              : QStringLiteral("O programie");
+            const QString title =
+                e.kind == Kind::Description
+                    ? QCoreApplication::translate("DescriptionDialog", "Opis programu")
+                    : QCoreApplication::translate("AboutDialog", "O programie");
             QString shown;
             const QObject scope;
             test::closeNextModal(&shown, &scope);
@@ -346,15 +348,18 @@ private:
                 .replace(QLatin1Char('.'), QLocale().decimalPoint());
         };
         // Until its slider first moves, a label keeps its design-time caption, written with a
-        // point whatever the locale.
+        // point whatever the locale. The captions are in the language the test runs in.
+        const auto caption = [](const char* source) {
+            return QCoreApplication::translate("MainWindow", source);
+        };
         const bool wavelengthMoved = moved_.at(Window::wavelength);
         const std::array<QString, 4> texts{
-            QStringLiteral("%1 %").arg(10 * w_.pI()),
-            moved_.at(Window::voltage) ? fixed2(w_.pU() / 20.0) + QStringLiteral(" V")
-                                       : QStringLiteral("0.00 V"),
-            QStringLiteral("= %1 nm").arg(lambda),
-            wavelengthMoved ? QStringLiteral("= %1 10^14 Hz").arg(fixed2(3000.0 / lambda))
-                            : QStringLiteral("= 6.67 10^14 Hz"),
+            caption("%1 %").arg(10 * w_.pI()),
+            caption("%1 V").arg(moved_.at(Window::voltage) ? fixed2(w_.pU() / 20.0)
+                                                           : QStringLiteral("0.00")),
+            caption("= %1 nm").arg(lambda),
+            caption("= %1 10^14 Hz")
+                .arg(wavelengthMoved ? fixed2(3000.0 / lambda) : QStringLiteral("6.67")),
         };
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const QLabel* label = labels_.at(i);

@@ -1,8 +1,9 @@
 #pragma once
 
 // main() for the widget and panel tests: they run without a display, with the program's font
-// mapping.
+// mapping, in the user's language as the program chooses it.
 
+#include "app/language.hpp"
 #include "style/fonts.hpp"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
         qputenv("QT_QPA_PLATFORM", LUNAWA_TEST_PLATFORM);                                          \
         QApplication app(argc, argv);                                                              \
         lunawa::registerFonts();                                                                   \
+        lunawa::useUserLanguage(app);                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

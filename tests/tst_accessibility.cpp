@@ -1,16 +1,22 @@
 // What a screen reader hears, through the real stack: a D-Bus session, the AT-SPI bus, the
 // program on a private Xvfb, and an AT-SPI client (atspi_reader.py) that moves through the
-// program with the keyboard alone and reads its accessible tree after each step.
+// program with the keyboard alone and reads its accessible tree after each step. The program
+// runs once in each of its languages, under that language's locale.
 
+#include "app/language.hpp"
+#include "tests/language.hpp"
 #include "tests/xvfb.hpp"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
+#include <utility>
 
 namespace {
 
@@ -27,7 +33,13 @@ QJsonObject node(const QJsonObject& step, const QString& role, const QString& na
     return {};
 }
 
+// The user's locale in each of the program's languages, Polish first.
+const std::pair<const char*, const char*> sessions[] = {
+    {"pl", "pl_PL.UTF-8"}, {"uk", "uk_UA.UTF-8"}, {"en", "en_US.UTF-8"}};
+
 } // namespace
+
+using namespace lunawa;
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -42,13 +54,22 @@ private slots:
     void panelChangesAnnounced();
     void panelsInTabOrder_data();
     void panelsInTabOrder();
+    void translatedNamesHeard_data();
+    void translatedNamesHeard();
+    void keyboardReachesEveryCommand_data();
     void keyboardReachesEveryCommand();
 
 private:
-    [[nodiscard]] QJsonObject step(const QString& name) const { return steps_.value(name); }
+    // A step of the Polish session, or of another language's.
+    [[nodiscard]] QJsonObject step(const QString& name) const {
+        return step(QStringLiteral("pl"), name);
+    }
+    [[nodiscard]] QJsonObject step(const QString& language, const QString& name) const {
+        return steps_.value(language).value(name);
+    }
 
     QTemporaryDir runtimeDir_;
-    QHash<QString, QJsonObject> steps_;
+    QHash<QString, QHash<QString, QJsonObject>> steps_; // by language, then by step
 };
 
 void TestAccessibility::initTestCase() {
@@ -61,31 +82,44 @@ void TestAccessibility::initTestCase() {
     QVERIFY(!display.isEmpty());
     QVERIFY(runtimeDir_.isValid());
 
-    // The user's locale is Polish: the quantities are read with a decimal comma.
+    // In Polish the quantities are read with a decimal comma, in Ukrainian too, in English with
+    // a point.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
-                             "LANGUAGE", "LC_NUMERIC"}) {
+                             "LANGUAGE", "LC_NUMERIC", "LC_MESSAGES"}) {
         env.remove(QString::fromLatin1(name));
     }
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
-    QProcess reader;
-    reader.setProcessEnvironment(env);
-    reader.start(QStringLiteral("dbus-run-session"),
-                 {QStringLiteral("--"), QStringLiteral(LUNAWA_ATSPI_READER),
-                  QStringLiteral(LUNAWA_PROGRAM)});
-    QVERIFY2(reader.waitForStarted(5000), "dbus-run-session did not start");
-    QVERIFY2(reader.waitForFinished(120000), "the AT-SPI reader did not finish in 2 minutes");
-    const QByteArray err = reader.readAllStandardError();
-    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
-             qPrintable(QStringLiteral("the AT-SPI session failed (status %1): %2")
-                            .arg(reader.exitCode())
-                            .arg(QString::fromUtf8(err))));
-    for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (!o.isEmpty()) {
-            steps_.insert(o.value(QLatin1String("step")).toString(), o);
+    for (const auto& [language, locale] : sessions) {
+        // Xlib in the program and xdotool read a title beyond ASCII in the C library's locale.
+        QVERIFY2(std::setlocale(LC_ALL, locale) != nullptr,
+                 qPrintable(QStringLiteral("the locale %1 is missing: run scripts/install-deps.sh")
+                                .arg(QString::fromLatin1(locale))));
+        std::setlocale(LC_ALL, "");
+        // The names the reader looks for, in the language it starts the program in.
+        const test::ScopedLanguage scope(QString::fromLatin1(language));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        QProcess reader;
+        reader.setProcessEnvironment(env);
+        reader.start(QStringLiteral("dbus-run-session"),
+                     QStringList{QStringLiteral("--"), QStringLiteral(LUNAWA_ATSPI_READER),
+                                 test::scriptNames(), QStringLiteral(LUNAWA_PROGRAM)} +
+                         test::languageArguments(QString::fromLatin1(language)));
+        QVERIFY2(reader.waitForStarted(5000), "dbus-run-session did not start");
+        QVERIFY2(reader.waitForFinished(120000), "the AT-SPI reader did not finish in 2 minutes");
+        const QByteArray err = reader.readAllStandardError();
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+                 qPrintable(QStringLiteral("the AT-SPI session in %1 failed (status %2): %3")
+                                .arg(QString::fromLatin1(language))
+                                .arg(reader.exitCode())
+                                .arg(QString::fromUtf8(err))));
+        for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (!o.isEmpty()) {
+                steps_[QString::fromLatin1(language)].insert(
+                    o.value(QLatin1String("step")).toString(), o);
+            }
         }
     }
 }
@@ -326,33 +360,102 @@ void TestAccessibility::changesAnnounced() {
     }
 }
 
-// Every menu command has its Alt+letter; the reader opened both dialogs from the keyboard, the
-// description also with F1, and ended the program with Alt+N.
-void TestAccessibility::keyboardReachesEveryCommand() {
-    const QJsonObject start = step(QStringLiteral("hint closed"));
-    const std::pair<const char*, const char*> commands[] = {
-        {"Pauza", "Alt+P"}, {"Kontynuacja", "Alt+K"},   {"Koniec", "Alt+N"},
-        {"Pomoc", "Alt+M"}, {"Opis programu", "Alt+O"}, {"O programie", "Alt+R"}};
-    for (const auto& [name, keys] : commands) {
-        const QJsonObject item = node(start, QStringLiteral("menu item"), QString::fromUtf8(name));
-        QVERIFY2(!item.isEmpty(), name);
-        const QJsonArray bindings = item.value(QLatin1String("keys")).toArray();
-        QVERIFY2(!bindings.isEmpty() && bindings.first().toString().compare(
-                                            QLatin1String(keys), Qt::CaseInsensitive) == 0,
-                 name);
+void TestAccessibility::keyboardReachesEveryCommand_data() {
+    QTest::addColumn<QString>("language");
+    for (const auto& [language, locale] : sessions) {
+        QTest::newRow(language) << QString::fromLatin1(language);
     }
-    QVERIFY(!node(step(QStringLiteral("Alt+M, Enter")), QStringLiteral("dialog"),
-                  QStringLiteral("Opis programu"))
-                 .isEmpty());
-    // F1 opens the description too.
+}
+
+// Every menu command has its Alt+letter, in each language; the reader opened both dialogs from
+// the keyboard, the description also with F1, and ended the program with the Alt+letter of
+// "Koniec".
+void TestAccessibility::keyboardReachesEveryCommand() {
+    QFETCH(QString, language);
+    const auto text = [&language](const char* context, const char* source) {
+        return test::programText(language, context, source);
+    };
+    const QJsonObject start = step(language, QStringLiteral("hint closed"));
+    for (const char* caption :
+         {"&Pauza", "&Kontynuacja", "Ko&niec", "Po&moc", "&Opis programu", "O p&rogramie"}) {
+        const QString shown = text("MainWindow", caption);
+        const QString name = QString(shown).remove(u'&');
+        const QJsonObject item = node(start, QStringLiteral("menu item"), name);
+        QVERIFY2(!item.isEmpty(), qPrintable(name));
+        const QString keys = QStringLiteral("Alt+") + shown.at(shown.indexOf(u'&') + 1);
+        const QJsonArray bindings = item.value(QLatin1String("keys")).toArray();
+        QVERIFY2(!bindings.isEmpty() &&
+                     bindings.first().toString().compare(keys, Qt::CaseInsensitive) == 0,
+                 qPrintable(name + QStringLiteral(": ") + keys));
+    }
+    const QString description = text("DescriptionDialog", "Opis programu");
     QVERIFY(
-        !node(step(QStringLiteral("F1")), QStringLiteral("dialog"), QStringLiteral("Opis programu"))
+        !node(step(language, QStringLiteral("Pomoc, Enter")), QStringLiteral("dialog"), description)
              .isEmpty());
-    QVERIFY(!node(step(QStringLiteral("Alt+M, Down, Enter")), QStringLiteral("dialog"),
-                  QStringLiteral("O programie"))
+    // F1 opens the description too.
+    QVERIFY(!node(step(language, QStringLiteral("F1")), QStringLiteral("dialog"), description)
                  .isEmpty());
-    QVERIFY(steps_.contains(QStringLiteral("Alt+N")));
-    QCOMPARE(step(QStringLiteral("Alt+N")).value(QLatin1String("exit")).toInt(-1), 0);
+    QVERIFY(!node(step(language, QStringLiteral("Pomoc, Down, Enter")), QStringLiteral("dialog"),
+                  text("AboutDialog", "O programie"))
+                 .isEmpty());
+    QVERIFY(steps_.value(language).contains(QStringLiteral("Koniec")));
+    QCOMPARE(step(language, QStringLiteral("Koniec")).value(QLatin1String("exit")).toInt(-1), 0);
+}
+
+void TestAccessibility::translatedNamesHeard_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("source");   // the node's name as written, in context MainWindow
+    QTest::addColumn<QString>("quantity"); // a slider's quantity as read, with its unit
+    for (const auto& [language, locale] : sessions) {
+        if (language == knownLanguages().first()) {
+            continue;
+        }
+        const QString code = QString::fromLatin1(language);
+        const QString point =
+            QLocale(QString::fromLatin1(locale).section(u'.', 0, 0)).decimalPoint();
+        const auto row = [&](const char* step, const char* role, const char* source,
+                             const QString& number = {}, const char* unit = "") {
+            QTest::addRow("%s: %s, %s", language, source, step)
+                << code << step << role << source
+                << (number.isEmpty() ? QString()
+                                     : QString(number).replace(u'.', point) + QLatin1Char(' ') +
+                                           test::programText(code, "Units", unit));
+        };
+        row("hint closed", "slider", "Natężenie światła", QStringLiteral("0"), "%");
+        row("intensity: End", "slider", "Natężenie światła", QStringLiteral("100"), "%");
+        row("voltage: Tab, Left x 11", "slider", "Napięcie", QStringLiteral("-0.55"), "V");
+        row("wavelength: Tab, Home", "slider", "Długość fali", QStringLiteral("350"), "nm");
+        row("hint closed", "filler", "Fotokomórka");
+        row("hint closed", "filler", "Charakterystyka prądowo-napięciowa");
+        row("hint closed", "filler", "Energia kinetyczna a częstotliwość");
+    }
+}
+
+// In Ukrainian and English the reader hears the sliders' and the panels' names in that language,
+// and a slider's quantity with its unit in that language and the locale's decimal separator.
+void TestAccessibility::translatedNamesHeard() {
+    QFETCH(QString, language);
+    QFETCH(QString, step);
+    QFETCH(QString, role);
+    QFETCH(QString, source);
+    QFETCH(QString, quantity);
+    const QByteArray sourceText = source.toUtf8();
+    const test::Translation translation(QStringLiteral("lunawa"), language);
+    QVERIFY2(translation.loaded(), "the translation is not embedded");
+    if (!translation.translates("MainWindow", sourceText.constData())) {
+        QSKIP(qPrintable(
+            QStringLiteral("lunawa_%1.ts has no translation of \"%2\" yet").arg(language, source)));
+    }
+    const QString name = translation.text("MainWindow", sourceText.constData());
+    QVERIFY(name != source);
+    const QJsonObject n = node(this->step(language, step), role, name);
+    QVERIFY2(!n.isEmpty(),
+             qPrintable(QStringLiteral("no %1 \"%2\" after \"%3\"").arg(role, name, step)));
+    if (!quantity.isEmpty()) {
+        QCOMPARE(n.value(QLatin1String("description")).toString(), quantity);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAccessibility)

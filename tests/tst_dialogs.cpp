@@ -1,6 +1,7 @@
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
 #include "style/colours.hpp"
+#include "tests/language.hpp"
 #include "tests/linkcatcher.hpp"
 #include "tests/testmain.hpp"
 
@@ -115,7 +116,8 @@ void TestDialogs::window() {
     auto dialog = makeDialog(which, &mainWindow);
     QCOMPARE(dialog->parentWidget(), &mainWindow);
     QVERIFY(dialog->isWindow());
-    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->windowTitle(), QCoreApplication::translate(which.toLatin1().constData(),
+                                                                caption.toUtf8().constData()));
     QCOMPARE(dialog->size(), client);
     QCOMPARE(dialog->minimumSize(), client);
     QCOMPARE(dialog->maximumSize(), client);
@@ -210,7 +212,8 @@ void TestDialogs::labels() {
     auto dialog = makeDialog(which);
     const auto* label = control<QLabel>(*dialog, name);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->text(),
+             QCoreApplication::translate("lunawa::FixedDialog", caption.toUtf8().constData()));
     QCOMPARE(label->font().family(), family);
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
@@ -317,9 +320,11 @@ void TestDialogs::paragraphs_data() {
                           "częstotliwością promieniowania;";
 }
 
+// The paragraphs as written, each put together from its pieces.
 void TestDialogs::paragraphs() {
     QFETCH(int, paragraph);
     QFETCH(QString, text);
+    const test::PolishTexts polish;
     DescriptionDialog dialog;
     const QTextDocument* document = description(dialog)->document();
     QCOMPARE(document->blockCount(), 8);
@@ -328,7 +333,7 @@ void TestDialogs::paragraphs() {
 
 void TestDialogs::markedRuns_data() {
     QTest::addColumn<int>("paragraph");
-    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("source"); // the run as written
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("underline");
@@ -343,10 +348,13 @@ void TestDialogs::markedRuns_data() {
                              << true;
 }
 
-// Each marked run is a piece of its own, and the text after it is black and plain again.
+// Each marked run is a piece of its own, and the text after it is black and plain again, in the
+// language the test runs in.
 void TestDialogs::markedRuns() {
     QFETCH(int, paragraph);
-    QFETCH(QString, run);
+    QFETCH(QString, source);
+    const QString run =
+        QCoreApplication::translate("DescriptionDialog", source.toUtf8().constData());
     QFETCH(QColor, colour);
     QFETCH(bool, italic);
     QFETCH(bool, underline);
@@ -402,7 +410,9 @@ void TestDialogs::wholeTextFormat() {
     for (const int p : {0, 1, 6, 7}) {
         QVERIFY(document->findBlockByNumber(p).text().size() > 40);
     }
-    QVERIFY(document->toPlainText().startsWith("Zjawisko fotoelektryczne zewnętrzne"));
+    QVERIFY(document->toPlainText().startsWith(QCoreApplication::translate(
+        "DescriptionDialog", "Zjawisko fotoelektryczne zewnętrzne polega na emisji elektronów "
+                             "z powierzchni ")));
     QVERIFY(document->findBlockByNumber(6).text().startsWith("3. "));
 
     QVERIFY(box->isReadOnly());
@@ -427,7 +437,8 @@ void TestDialogs::linkLabel() {
     const QUrl address{QString(DescriptionDialog::lecturesUrl)};
     QVERIFY(link->text().startsWith(address.host()));
     QVERIFY(QString(DescriptionDialog::lecturesUrl).contains(link->text()));
-    QCOMPARE(link->toolTip(), "Połącz się ze stroną internetową");
+    QCOMPARE(link->toolTip(),
+             QCoreApplication::translate("DescriptionDialog", "Połącz się ze stroną internetową"));
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().pixelSize(), 11);
     QCOMPARE(link->palette().color(QPalette::WindowText),
@@ -495,7 +506,8 @@ void TestDialogs::linkOpensOnLeftRelease() {
     QCOMPARE(dialog.result(), 0);
 }
 
-// The ten stored lines show whole in the box without scroll bars.
+// The ten stored lines show whole in the box without scroll bars, in the language the test runs
+// in; as written they end with the authors' line.
 void TestDialogs::usageNotice() {
     AboutDialog dialog;
     dialog.show();
@@ -503,7 +515,12 @@ void TestDialogs::usageNotice() {
     auto* memo = control<QPlainTextEdit>(dialog, QStringLiteral("Memo1"));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->document()->blockCount(), 10);
-    QVERIFY(memo->toPlainText().contains("Autorzy programu Lunawa"));
+    {
+        const test::PolishTexts polish;
+        QVERIFY(control<QPlainTextEdit>(AboutDialog(), QStringLiteral("Memo1"))
+                    ->toPlainText()
+                    .contains("Autorzy programu Lunawa"));
+    }
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -366,9 +366,9 @@ bool TestEnvironment::windowShows(const QProcess& program, const QString& title)
         env.insert(QStringLiteral("DISPLAY"), x11Display_);
         search.setProcessEnvironment(env);
         search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--pid"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                       QString::number(program.processId()), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+                      QStringLiteral("--name"), exactTitle(title)});
         if (!search.waitForFinished(5000)) {
             qWarning("xdotool is missing: run scripts/install-deps.sh");
             return false;

@@ -82,18 +82,25 @@ void TestLocale::numbersShown() {
     test::Window w(4);
     w.run(QStringLiteral("I10 U-11 L451 L450"));
 
-    // What a screen reader reads of each slider: the quantity it sets, with its unit.
+    // What a screen reader reads of each slider: the quantity it sets, with its unit; the units
+    // and the captions in the language the test runs in.
     const auto heard = [&w](const char* name) {
         return QAccessible::queryAccessibleInterface(w.slider(name))->text(QAccessible::Value);
     };
-    QCOMPARE(heard("suwaknatezenie"), QStringLiteral("100 %"));
-    QCOMPARE(heard("suwaknapiecie"), "-0" + point + "55 V");
-    QCOMPARE(heard("suwaklambda"), QStringLiteral("450 nm"));
+    const auto unit = [](const char* source) {
+        return QLatin1Char(' ') + QCoreApplication::translate("Units", source);
+    };
+    QCOMPARE(heard("suwaknatezenie"), "100" + unit("%"));
+    QCOMPARE(heard("suwaknapiecie"), "-0" + point + "55" + unit("V"));
+    QCOMPARE(heard("suwaklambda"), "450" + unit("nm"));
 
-    QCOMPARE(w.label("StaticText1"), QStringLiteral("100 %"));
-    QCOMPARE(w.label("StaticText5"), "-0" + point + "55 V");
-    QCOMPARE(w.label("StaticText6"), QStringLiteral("= 450 nm"));
-    QCOMPARE(w.label("StaticText13"), "= 6" + point + "67 10^14 Hz");
+    const auto caption = [](const char* source, const QString& number) {
+        return QCoreApplication::translate("MainWindow", source).arg(number);
+    };
+    QCOMPARE(w.label("StaticText1"), caption("%1 %", QStringLiteral("100")));
+    QCOMPARE(w.label("StaticText5"), caption("%1 V", "-0" + point + "55"));
+    QCOMPARE(w.label("StaticText6"), caption("= %1 nm", QStringLiteral("450")));
+    QCOMPARE(w.label("StaticText13"), caption("= %1 10^14 Hz", "6" + point + "67"));
 
     // The kinetic energy's axis: 0.5, 1.0 and 1.5 eV at the left of their ticks.
     const QImage& energy = w.panel("rys3");

@@ -4,6 +4,7 @@
 #include "dialogs/descriptiondialog.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
+#include "tests/language.hpp"
 #include "tests/testmain.hpp"
 #include "tests/window.hpp"
 
@@ -114,7 +115,8 @@ void TestMainWindow::startState() {
     QVERIFY(hint->isVisible());
     QVERIFY(form.isVisible());
     QCOMPARE(hint->text(),
-             QStringLiteral("Włącz oświetlenie ustawiając \nodpowiednie natężenie światła !!!"));
+             QCoreApplication::translate("MainWindow", "Włącz oświetlenie ustawiając \n"
+                                                       "odpowiednie natężenie światła !!!"));
     QCOMPARE(hint->icon(), QMessageBox::Information);
     QCOMPARE(hint->windowModality(), Qt::ApplicationModal);
     hint->close();
@@ -289,7 +291,7 @@ void TestMainWindow::f1OpensDescription() {
     QString shown;
     test::closeNextModal(&shown, &w.form);
     QTest::keyClick(target, Qt::Key_F1);
-    QCOMPARE(shown, QStringLiteral("Opis programu"));
+    QCOMPARE(shown, QCoreApplication::translate("DescriptionDialog", "Opis programu"));
     QVERIFY(w.child<QAction>("Opisprogramu1")->shortcut().isEmpty());
 }
 
@@ -467,6 +469,8 @@ void TestMainWindow::labels() {
     QFETCH(QString, script);
     QFETCH(QString, label);
     QFETCH(QString, text);
+    const test::PolishTexts
+        polish; // the captions as written, the numbers as the locale writes them
     QLocale::setDefault(QLocale(locale));
     Window w;
     w.run(script);
@@ -518,9 +522,10 @@ void TestMainWindow::dialogsOpenAndClose_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
     QTest::newRow("description") << "Opisprogramu1"
-                                 << "Opis programu";
+                                 << QCoreApplication::translate("DescriptionDialog",
+                                                                "Opis programu");
     QTest::newRow("about") << "Oprogramie1"
-                           << "O programie";
+                           << QCoreApplication::translate("AboutDialog", "O programie");
 }
 
 void TestMainWindow::dialogsOpenAndClose() {
@@ -580,7 +585,8 @@ void TestMainWindow::closeBoxEndsProgram() {
     QVERIFY(!w.form.isVisible());
 }
 
-// Three commands on the menu bar, then "Pomoc" with its two items.
+// Three commands on the menu bar, then "Pomoc" with its two items, in the language the test runs
+// in.
 void TestMainWindow::menu() {
     Window w;
     const QMenuBar* bar = w.form.menuBar();
@@ -603,12 +609,17 @@ void TestMainWindow::menu() {
         }
         return list;
     };
-    QCOMPARE(items(bar->actions()), (QStringList{"Pauza1 Pauza", "Kontynuacja1 Kontynuacja",
-                                                 "Koniec1 Koniec", "Pomoc1Action Pomoc >"}));
+    const auto item = [](const char* name, const char* caption) {
+        return QString::fromLatin1(name) + QLatin1Char(' ') +
+               QCoreApplication::translate("MainWindow", caption).remove(QLatin1Char('&'));
+    };
+    QCOMPARE(items(bar->actions()),
+             (QStringList{item("Pauza1", "&Pauza"), item("Kontynuacja1", "&Kontynuacja"),
+                          item("Koniec1", "Ko&niec"), item("Pomoc1Action", "Po&moc") + " >"}));
     const QMenu* help = bar->actions().last()->menu();
     QCOMPARE(help->objectName(), QStringLiteral("Pomoc1"));
-    QCOMPARE(items(help->actions()),
-             (QStringList{"Opisprogramu1 Opis programu", "Oprogramie1 O programie"}));
+    QCOMPARE(items(help->actions()), (QStringList{item("Opisprogramu1", "&Opis programu"),
+                                                  item("Oprogramie1", "O p&rogramie")}));
     QVERIFY2(withoutLetter.isEmpty(),
              qPrintable("no Alt+letter of its own: " + withoutLetter.join(QStringLiteral(", "))));
 }

@@ -1,6 +1,7 @@
 #include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
+#include "tests/language.hpp"
 #include "tests/testmain.hpp"
 
 #include <QFontMetrics>
@@ -1187,7 +1188,8 @@ void TestPanels::characteristicAxes() {
         QCOMPARE(at(p, 164, y), black);
         QCOMPARE(at(p, 165, y), QColor(Qt::white));
     }
-    // The labels, each as the text drawn alone in the surface's font.
+    // The labels, each as the text drawn alone in the surface's font, the axis captions in the
+    // language the test runs in.
     const struct {
         const char* text;
         QPoint place;
@@ -1195,7 +1197,7 @@ void TestPanels::characteristicAxes() {
                   {"2", {294, 230}}, {"U[V]", {290, 205}}, {"I", {150, 15}}};
     for (const auto& label : labels) {
         const QString mismatch =
-            textMismatch(p, scale, label.place, QString::fromLatin1(label.text));
+            textMismatch(p, scale, label.place, QCoreApplication::translate("Plots", label.text));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
@@ -1309,8 +1311,8 @@ void TestPanels::energyLineCorner() {
     QCOMPARE(at(energy(scale, 350), probe.x(), probe.y()), colour);
 }
 
-// Every text of the panel as the text drawn alone in the surface's font; the energy values with
-// the decimal separator of the locale.
+// Every text of the panel as the text drawn alone in the surface's font, the axis captions in the
+// language the test runs in; the energy values with the decimal separator of the locale.
 void TestPanels::energyTexts_data() {
     addScaleColumn();
     QTest::addColumn<QString>("locale");
@@ -1342,7 +1344,8 @@ void TestPanels::energyTexts() {
     QFETCH(QString, text);
     QFETCH(QPoint, place);
     const QImage p = energy(scale, 450, QLocale(locale));
-    const QString mismatch = textMismatch(p, scale, place, text);
+    const QString mismatch = textMismatch(
+        p, scale, place, QCoreApplication::translate("Plots", text.toUtf8().constData()));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -1502,6 +1505,7 @@ void TestPanels::descriptions() {
     QFETCH(QList<int>, settings);
     QFETCH(QString, locale);
     QFETCH(QString, state);
+    const test::PolishTexts polish; // the wording as written, the numbers as the locale writes them
     Experiment e;
     e.setIntensityStep(settings.at(0));
     e.setVoltageStep(settings.at(1));

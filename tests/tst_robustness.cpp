@@ -236,7 +236,10 @@ void TestRobustness::linkWithoutBrowser() {
     QCOMPARE(handler ? handler->opened.size() : 0, qsizetype{handlerInstalled ? 1 : 0});
     QVERIFY(stillOpen);
     windows.sort();
-    QCOMPARE(windows, (QStringList{QStringLiteral("Lunawa"), QStringLiteral("Opis programu")}));
+    QStringList expected{QStringLiteral("Lunawa"),
+                         QCoreApplication::translate("DescriptionDialog", "Opis programu")};
+    expected.sort();
+    QCOMPARE(windows, expected);
     QVERIFY(w.motionTimer()->isActive());
     QVERIFY(w.emissionTimer()->isActive());
     QCOMPARE(w.pI(), 4);

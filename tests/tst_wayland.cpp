@@ -4,6 +4,7 @@
 // Wayland protocol log shows its windows, and weston's screenshot shows its pixels.
 
 #include "panels/panels.hpp"
+#include "tests/language.hpp"
 #include "tests/testmain.hpp"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace lunawa;
 
@@ -217,9 +219,12 @@ bool TestWayland::runSession(int scale, Session* session, QString* error) const 
     const QString log = shots.filePath(QStringLiteral("protocol.log"));
     QProcess driver;
     driver.setProcessEnvironment(env);
+    // The program speaks the test's language, whatever its environment says.
     driver.start(QStringLiteral("dbus-run-session"),
-                 {QStringLiteral("--"), QStringLiteral(LUNAWA_ATSPI_ACTIONS),
-                  QStringLiteral(LUNAWA_PROGRAM), log, shots.path()});
+                 QStringList{QStringLiteral("--"), QStringLiteral(LUNAWA_ATSPI_ACTIONS),
+                             test::scriptNames(), log, shots.path(),
+                             QStringLiteral(LUNAWA_PROGRAM)} +
+                     test::languageArguments(test::userLanguage()));
     const bool finished = driver.waitForStarted(5000) && driver.waitForFinished(120000);
     stopWeston();
     if (!finished || driver.exitStatus() != QProcess::NormalExit || driver.exitCode() != 0) {
@@ -282,9 +287,13 @@ void TestWayland::nativeWindow() {
 void TestWayland::childWindows_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("title");
+    const std::pair<const char*, const char*> titles[] = {{"MainWindow", "Informacja"},
+                                                          {"DescriptionDialog", "Opis programu"},
+                                                          {"AboutDialog", "O programie"}};
     for (const int scale : {1, 2}) {
-        for (const char* title : {"Informacja", "Opis programu", "O programie"}) {
-            QTest::addRow("%s at scale %d", title, scale) << scale << QString::fromUtf8(title);
+        for (const auto& [context, title] : titles) {
+            QTest::addRow("%s at scale %d", title, scale)
+                << scale << QCoreApplication::translate(context, title);
         }
     }
 }
@@ -347,7 +356,7 @@ void TestWayland::endsFromMenu_data() {
 void TestWayland::endsFromMenu() {
     QFETCH(int, scale);
     const Session& s = sessions_[scale];
-    QVERIFY(s.steps.contains(QStringLiteral("O programie")));
+    QVERIFY(s.steps.contains(QStringLiteral("about")));
     QCOMPARE(s.steps.value(QStringLiteral("Koniec")).value(QLatin1String("exit")).toInt(-1), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/language.hpp"
 #include "tests/xvfb.hpp"
 
 #include <QDeadlineTimer>
@@ -70,9 +71,9 @@ QString TestWindowManager::findWindow(const QString& title, int wait) const {
     do {
         const QByteArray found =
             run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--pid"),
+                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                  QString::number(program_.processId()), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+                 QStringLiteral("--name"), exactTitle(title)});
         if (!found.trimmed().isEmpty()) {
             return QString::fromLatin1(found.split('\n').first());
         }
@@ -137,11 +138,15 @@ void TestWindowManager::initTestCase() {
         QThread::msleep(50);
     }
 
+    // The program in the user's language, and the titles and keys in the same.
+    lunawa::useLanguage(*QCoreApplication::instance(), lunawa::test::userLanguage());
     program_.setProcessEnvironment(env);
-    program_.start(QStringLiteral(LUNAWA_PROGRAM), {});
+    program_.start(QStringLiteral(LUNAWA_PROGRAM),
+                   lunawa::test::languageArguments(lunawa::test::userLanguage()));
     QVERIFY2(program_.waitForStarted(5000), "the program did not start");
     // The start-up hint takes the keyboard first; its default button closes it.
-    QVERIFY2(!findWindow(QStringLiteral("Informacja"), 20000).isEmpty(), "no start-up hint");
+    QVERIFY2(!findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 20000).isEmpty(),
+             "no start-up hint");
     QVERIFY2(returnToMainWindow(), "the hint did not close");
 }
 
@@ -155,9 +160,17 @@ void TestWindowManager::cleanupTestCase() {
 void TestWindowManager::frameCentred_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("keys"); // what opens the window from "Pomoc"
+    const auto caption = [](const char* source) {
+        return QCoreApplication::translate("MainWindow", source);
+    };
+    const QString help = lunawa::test::mnemonicKey(caption("Po&moc"));
     QTest::newRow("main window") << "Lunawa" << QStringList{};
-    QTest::newRow("description") << "Opis programu" << QStringList{"alt+m", "o"};
-    QTest::newRow("about") << "O programie" << QStringList{"alt+m", "r"};
+    QTest::newRow("description")
+        << QCoreApplication::translate("DescriptionDialog", "Opis programu")
+        << QStringList{help, lunawa::test::mnemonicLetter(caption("&Opis programu"))};
+    QTest::newRow("about") << QCoreApplication::translate("AboutDialog", "O programie")
+                           << QStringList{help,
+                                          lunawa::test::mnemonicLetter(caption("O p&rogramie"))};
 }
 
 void TestWindowManager::frameCentred() {

@@ -15,3 +15,16 @@ inline QString xvfbDisplay() {
     }
     return display;
 }
+
+// The extended regular expression by which `xdotool search --name` finds the windows titled
+// `title` and no others.
+inline QString exactTitle(const QString& title) {
+    QString pattern(u'^');
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c)) {
+            pattern += u'\\';
+        }
+        pattern += c;
+    }
+    return pattern + u'$';
+}

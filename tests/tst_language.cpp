@@ -1,0 +1,320 @@
+// The language of the program's texts: which one it chooses, that choosing again leaves only the
+// new one's texts, that Qt's own texts follow it, and the program itself choosing it from its
+// environment and its command line.
+
+#include "app/language.hpp"
+#include "app/mainwindow.hpp"
+#include "tests/language.hpp"
+#include "tests/testmain.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <map>
+#include <memory>
+#include <utility>
+
+#ifdef LUNAWA_PROGRAM
+#include "tests/xvfb.hpp"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#endif
+
+using namespace lunawa;
+using test::ScopedLanguage;
+using test::Translation;
+
+namespace {
+
+// Qt's texts that the program's windows show: a message box's buttons and the context menu of
+// its read-only text fields (the description and the notice of "O programie").
+struct QtTexts {
+    QString ok;
+    QString cancel;
+    QString copy;
+    QString selectAll;
+};
+
+QtTexts shownQtTexts() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QPlainTextEdit field(QStringLiteral("t"));
+    field.setReadOnly(true);
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const auto action = [&menu](const char* name) {
+        const auto* a = menu->findChild<QAction*>(QString::fromLatin1(name));
+        // The menu adds the shortcut after a tab; the command itself is before it.
+        return a != nullptr ? a->text().section(u'\t', 0, 0) : QString();
+    };
+    return {box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Cancel)->text(),
+            action("edit-copy"), action("select-all")};
+}
+
+// The same texts as Qt's translation file for `language` gives them.
+QtTexts expectedQtTexts(const QString& language) {
+    const Translation qt(QStringLiteral("qtbase"), language);
+    return {qt.text("QPlatformTheme", "OK"), qt.text("QPlatformTheme", "Cancel"),
+            qt.text("QWidgetTextControl", "&Copy"), qt.text("QWidgetTextControl", "Select All")};
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void useLanguageLeavesOnlyTheLast_data();
+    void useLanguageLeavesOnlyTheLast();
+    void qtTextsDifferBetweenLanguages();
+    void windowShowsTranslation_data();
+    void windowShowsTranslation();
+#ifdef LUNAWA_PROGRAM
+    void programChoosesLanguage_data();
+    void programChoosesLanguage();
+#endif
+};
+
+void TestLanguage::chooseLanguage_data() {
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    const QStringList ukrainian{"uk-UA", "uk"};
+    // The command line wins over the user's languages, in either form and with a region or an
+    // encoding; a language the program does not speak gets Polish, as the user asked for none
+    // of the others.
+    QTest::newRow("--language uk") << QStringList{"--language", "uk"} << QStringList{"en"} << "uk";
+    QTest::newRow("--language=en") << QStringList{"--language=en"} << ukrainian << "en";
+    QTest::newRow("--language=uk-UA") << QStringList{"--language=uk-UA"} << QStringList{} << "uk";
+    QTest::newRow("--language uk_UA.UTF-8")
+        << QStringList{"--language", "uk_UA.UTF-8"} << QStringList{} << "uk";
+    QTest::newRow("--language EN") << QStringList{"--language", "EN"} << QStringList{} << "en";
+    QTest::newRow("--language pl over uk") << QStringList{"--language", "pl"} << ukrainian << "pl";
+    QTest::newRow("unknown code") << QStringList{"--language=de"} << QStringList{"en"} << "pl";
+    QTest::newRow("empty code") << QStringList{"--language="} << ukrainian << "pl";
+    // Without a value the option asks for nothing: the user's languages decide.
+    QTest::newRow("option without value") << QStringList{"--language"} << ukrainian << "uk";
+    QTest::newRow("other arguments")
+        << QStringList{"-platform", "xcb", "uk"} << QStringList{"en"} << "en";
+    // The first of the user's languages that the program speaks, so a German user with English
+    // as the second choice gets English rather than Polish.
+    QTest::newRow("uk-UA, uk") << QStringList{} << ukrainian << "uk";
+    QTest::newRow("de-DE, de, en-US")
+        << QStringList{} << QStringList{"de-DE", "de", "en-US"} << "en";
+    QTest::newRow("en-GB before uk") << QStringList{} << QStringList{"en-GB", "uk-UA"} << "en";
+    QTest::newRow("pl-PL") << QStringList{} << QStringList{"pl-PL"} << "pl";
+    QTest::newRow("C") << QStringList{} << QStringList{"C"} << "pl";
+    QTest::newRow("none") << QStringList{} << QStringList{} << "pl";
+    QTest::newRow("none spoken") << QStringList{} << QStringList{"de-DE", "fr"} << "pl";
+}
+
+void TestLanguage::chooseLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(lunawa::chooseLanguage(QStringList{QStringLiteral("lunawa")} + arguments, uiLanguages),
+             chosen);
+}
+
+void TestLanguage::useLanguageLeavesOnlyTheLast_data() {
+    QTest::addColumn<QStringList>("languages"); // chosen one after another
+    QTest::newRow("uk") << QStringList{"uk"};
+    QTest::newRow("en") << QStringList{"en"};
+    QTest::newRow("uk, en") << QStringList{"uk", "en"};
+    QTest::newRow("uk, en, pl") << QStringList{"uk", "en", "pl"};
+    QTest::newRow("en, uk") << QStringList{"en", "uk"};
+    QTest::newRow("pl, uk, uk") << QStringList{"pl", "uk", "uk"};
+}
+
+// Choosing a language again replaces the translations installed before: English, whose texts in
+// Qt are the untranslated ones, and Polish, whose texts in the program are, show no text left
+// from the language before them.
+void TestLanguage::useLanguageLeavesOnlyTheLast() {
+    QFETCH(QStringList, languages);
+    const ScopedLanguage scope(languages.first());
+    for (const QString& language : languages.mid(1)) {
+        useLanguage(*QCoreApplication::instance(), language);
+    }
+    const QString last = languages.last();
+    QVERIFY(Translation(QStringLiteral("qtbase"), last).loaded());
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Informacja"),
+             test::programText(last, "MainWindow", "Informacja"));
+    QCOMPARE(QCoreApplication::translate("Units", "V"), test::programText(last, "Units", "V"));
+    const QtTexts shown = shownQtTexts();
+    const QtTexts expected = expectedQtTexts(last);
+    QCOMPARE(shown.cancel, expected.cancel);
+    QCOMPARE(shown.copy, expected.copy);
+    QCOMPARE(shown.selectAll, expected.selectAll);
+}
+
+// Qt's own texts in the program's three languages: each its own, and only English as Qt writes
+// it. "OK" is written so in all three (Qt's own translations say so); the other buttons and the
+// text field's commands differ.
+void TestLanguage::qtTextsDifferBetweenLanguages() {
+    std::map<QString, QtTexts> shown;
+    for (const QString& language : knownLanguages()) {
+        const ScopedLanguage scope(language);
+        shown[language] = shownQtTexts();
+        QCOMPARE(shown[language].ok, expectedQtTexts(language).ok);
+        QCOMPARE(shown[language].ok, QStringLiteral("OK"));
+    }
+    const QtTexts& pl = shown[QStringLiteral("pl")];
+    const QtTexts& uk = shown[QStringLiteral("uk")];
+    const QtTexts& en = shown[QStringLiteral("en")];
+    QCOMPARE(en.cancel, QStringLiteral("Cancel"));
+    QCOMPARE(en.copy, QStringLiteral("&Copy"));
+    QCOMPARE(en.selectAll, QStringLiteral("Select All"));
+    for (const auto& [a, b] : {std::pair{&pl, &en}, std::pair{&uk, &en}, std::pair{&pl, &uk}}) {
+        QVERIFY2(a->cancel != b->cancel, qPrintable(a->cancel));
+        QVERIFY2(a->copy != b->copy, qPrintable(a->copy));
+        QVERIFY2(a->selectAll != b->selectAll, qPrintable(a->selectAll));
+    }
+}
+
+void TestLanguage::windowShowsTranslation_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("object"); // the object's name in the window
+    QTest::addColumn<QString>("source"); // its Polish text, in context MainWindow
+    const std::pair<const char*, const char*> shown[] = {
+        {"hint", "Informacja"},
+        {"Pauza1", "&Pauza"},
+        {"Koniec1", "Ko&niec"},
+        {"Pomoc1", "Po&moc"},
+        {"Opisprogramu1", "&Opis programu"},
+        {"StaticText3", "Natężenie światła ="},
+        {"StaticText4", "Napięcie ="},
+        {"suwaklambda", "Długość fali"},
+        {"rys2", "Charakterystyka prądowo-napięciowa"}};
+    for (const char* language : {"uk", "en"}) {
+        for (const auto& [object, source] : shown) {
+            QTest::addRow("%s %s", language, object) << language << object << source;
+        }
+    }
+}
+
+// The window built in Ukrainian or English shows the translation in its hint's title, its menu,
+// its labels and its controls' accessible names.
+void TestLanguage::windowShowsTranslation() {
+    QFETCH(QString, language);
+    QFETCH(QString, object);
+    QFETCH(QString, source);
+    const QByteArray sourceText = source.toUtf8();
+    const Translation translation(QStringLiteral("lunawa"), language);
+    QVERIFY2(translation.loaded(), "the translation is not embedded");
+    if (!translation.translates("MainWindow", sourceText.constData())) {
+        QSKIP(qPrintable(
+            QStringLiteral("lunawa_%1.ts has no translation of \"%2\" yet").arg(language, source)));
+    }
+    const QString expected = translation.text("MainWindow", sourceText.constData());
+    QVERIFY(expected != source);
+
+    const ScopedLanguage scope(language);
+    MainWindow form(std::make_unique<SeededRandom>(1));
+    QString text;
+    if (object == QLatin1String("hint")) {
+        text = form.hint()->windowTitle();
+    } else if (auto* action = form.findChild<QAction*>(object)) {
+        text = action->text();
+    } else if (auto* menu = form.findChild<QMenu*>(object)) {
+        text = menu->title();
+    } else if (auto* label = form.findChild<QLabel*>(object)) {
+        text = label->text();
+    } else if (auto* widget = form.findChild<QWidget*>(object)) {
+        text = widget->accessibleName();
+    }
+    QCOMPARE(text, expected);
+}
+
+#ifdef LUNAWA_PROGRAM
+
+void TestLanguage::programChoosesLanguage_data() {
+    QTest::addColumn<QStringList>("environment"); // NAME=value, beside DISPLAY
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("LANGUAGE=uk") << QStringList{"LANGUAGE=uk"} << QStringList{} << "uk";
+    QTest::newRow("LANGUAGE=en") << QStringList{"LANGUAGE=en"} << QStringList{} << "en";
+    QTest::newRow("LC_MESSAGES=uk_UA.UTF-8")
+        << QStringList{"LC_MESSAGES=uk_UA.UTF-8"} << QStringList{} << "uk";
+    QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << QStringList{} << "pl";
+    QTest::newRow("LANGUAGE=uk, --language en")
+        << QStringList{"LANGUAGE=uk"} << QStringList{"--language", "en"} << "en";
+    QTest::newRow("LANGUAGE=en, --language=xx")
+        << QStringList{"LANGUAGE=en"} << QStringList{"--language=xx"} << "pl";
+}
+
+// The program itself, started on the test's X server: the title of its start-up hint is the
+// chosen language's.
+void TestLanguage::programChoosesLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, chosen);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xdotool is missing: run scripts/install-deps.sh");
+    const QString display = xvfbDisplay();
+    QVERIFY(!display.isEmpty());
+
+    // The hint's title in each language; where two are the same the languages cannot be told
+    // apart by it.
+    QHash<QString, QString> titles;
+    for (const QString& language : knownLanguages()) {
+        titles.insert(test::programText(language, "MainWindow", "Informacja"), language);
+    }
+    if (titles.size() < knownLanguages().size()) {
+        QSKIP("the translations do not translate \"Informacja\" yet");
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : environment) {
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
+    env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUNAWA_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(5000), "the program did not start");
+
+    // The titles of the program's windows on the screen until one is a hint's.
+    QString hint;
+    const QDeadlineTimer deadline(20000);
+    while (hint.isEmpty() && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        QProcess xdotool;
+        QProcessEnvironment toolEnv = QProcessEnvironment::systemEnvironment();
+        toolEnv.insert(QStringLiteral("DISPLAY"), display);
+        xdotool.setProcessEnvironment(toolEnv);
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--pid"),
+                       QString::number(program.processId()), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--name"), QStringLiteral("."),
+                       QStringLiteral("getwindowname"), QStringLiteral("%@")});
+        QVERIFY2(xdotool.waitForFinished(10000), "xdotool did not finish");
+        for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
+            if (titles.contains(QString::fromUtf8(line))) {
+                hint = QString::fromUtf8(line);
+            }
+        }
+        QThread::msleep(50);
+    }
+    const QByteArray err = program.readAllStandardError();
+    program.kill();
+    program.waitForFinished(5000);
+    QVERIFY2(!hint.isEmpty(),
+             qPrintable(QStringLiteral("no start-up hint: ") + QString::fromLocal8Bit(err)));
+    QCOMPARE(titles.value(hint), chosen);
+}
+
+#endif
+
+LUNAWA_TEST_MAIN(TestLanguage)
+
+#include "tst_language.moc"
