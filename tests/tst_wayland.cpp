@@ -184,6 +184,17 @@ bool TestWayland::runSession(int scale, Session* session, QString* error) const 
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     const QString socket = QStringLiteral("wayland-lunawa");
 
+    // No animations: the desktop's fade-in at start and the zoom of a new window take their time
+    // on a busy machine, and a screenshot taken meanwhile shows the panels a shade darker.
+    const QString config = runtimeDir.filePath(QStringLiteral("weston.ini"));
+    QFile ini(config);
+    if (!ini.open(QIODevice::WriteOnly) ||
+        ini.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                  "focus-animation=none\n") < 0) {
+        *error = QStringLiteral("cannot write ") + config;
+        return false;
+    }
+    ini.close();
     // --debug lets weston-screenshooter in; --idle-time=0 keeps the output from going blank.
     QProcess weston;
     weston.setProcessEnvironment(env);
@@ -193,7 +204,7 @@ bool TestWayland::runSession(int scale, Session* session, QString* error) const 
                   QStringLiteral("--scale=%1").arg(scale),
                   QStringLiteral("--width=%1").arg(outputSize.width()),
                   QStringLiteral("--height=%1").arg(outputSize.height()),
-                  QStringLiteral("--socket=") + socket, QStringLiteral("--no-config"),
+                  QStringLiteral("--socket=") + socket, QStringLiteral("--config=") + config,
                   QStringLiteral("--idle-time=0"), QStringLiteral("--debug")});
     const auto stopWeston = [&weston] {
         weston.terminate();
