@@ -2,11 +2,15 @@
 # make test-windows: the Windows build under Wine, in an Xvfb of its own and a fresh Wine prefix.
 #   scripts/test-windows.sh BUILD HOST_BUILD
 # 1. Every test suite of the cross build, through ctest and scripts/wine-test.sh, each with a
-#    timeout; the suites that exist only in the native build (HOST_BUILD) are named.
-# 2. The installer, run silently; the installed program started from the user's programs folder:
-#    its window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel
-#    for pixel as the native program draws it, and "Koniec" ending it with status 0. Then the
-#    uninstaller, run silently, takes everything away again.
+#    timeout, in the caller's language; the suites that exist only in the native build
+#    (HOST_BUILD) are named.
+# From here on the user's language is set for each step; Polish unless the step says otherwise.
+# 2. The installer speaks the user's language: started under Ukrainian, English and Polish, it
+#    offers that language first and its window has that language's title; it is cancelled.
+#    Then it is run silently; the installed program started from the user's programs folder: its
+#    window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel for
+#    pixel as the native program draws it, and "Koniec" ending it with status 0.
+#    Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
 #    the maximum.
@@ -56,8 +60,56 @@ linux_only=$(comm -23 <(cd "$host" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p
 echo "test-windows: Linux only, not run under Wine:" $linux_only
 [ $suites_status -eq 0 ] || fail "a test suite failed under Wine"
 
+# The user's language. Wine makes the user's UI language (GetUserPreferredUILanguages, which
+# Qt's QLocale::uiLanguages() and the installer read) from the locale of LANG, but only from a
+# locale the host has; for any other it is English. The locales are made here, so that the steps
+# need no locales generated on the machine.
+locales=$scratch/locales
+mkdir -p "$locales"
+for locale in pl_PL uk_UA en_US; do
+    localedef -i $locale -f UTF-8 "$locales/$locale.UTF-8" ||
+        fail "localedef could not make the locale $locale.UTF-8 (the locales package)"
+done
+export LOCPATH=$locales LANG=pl_PL.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
+# Finds the one visible window of this exact title and prints its id.
+window() {
+    local id pattern
+    pattern=$(sed 's#[][\.*^$(){}?+|]#\\&#g' <<<"$1")
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$pattern\$" | head -n1) ||
+        fail "no window \"$1\" appeared"
+    echo "$id"
+}
+
 # 2. The installer and the installed program.
 mkdir -p "$shots"
+
+# The installer's title in each language is its name in NSIS's language file; MUI puts a space
+# after it where plain NSIS names the page. The list of languages comes first, titled "Lunawa";
+# Return takes the language it offers, Escape cancels the installer, which then ends with 1.
+nlf_dir=$(makensis -HDRINFO | tr ',' '\n' | sed -n 's/^ *NSISDIR=//p')/Contrib/Language\ files
+for language in uk_UA:Ukrainian en_US:English pl_PL:Polish; do
+    caption=$(sed -n '/^# ^SetupCaption/{n;s/\r$//;s/\$(^Name)/Lunawa/;p;q}' \
+                  "$nlf_dir/${language#*:}.nlf")
+    [ -n "$caption" ] || fail "no ^SetupCaption in $nlf_dir/${language#*:}.nlf"
+    LANG=${language%:*}.UTF-8 wine "$setup" >"$scratch/setup.log" 2>&1 &
+    installer=$!
+    id=$(window Lunawa)
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    id=$(window "$caption ")
+    sleep 1
+    import -window "$id" "$shots/setup-${language%%_*}.png"
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    timeout 30 tail --pid="$installer" -f /dev/null || fail "the installer did not end on Escape"
+    status=0
+    wait "$installer" || status=$?
+    [ $status -eq 1 ] || fail "the cancelled installer ended with status $status, not 1"
+    echo "test-windows: under LANG=${language%:*}.UTF-8 the installer is \"$caption\""
+done
+
 wine "$setup" /S || fail "the installer ended with status $?"
 wineserver -w
 unix() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
@@ -70,14 +122,6 @@ done
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lunawa' /v DisplayName \
     2>/dev/null | grep -q Lunawa || fail "no uninstall entry in the registry"
 echo "test-windows: installed into $installed with shortcut and uninstall entry"
-
-# Finds the one visible window of this exact title and prints its id.
-window() {
-    local id
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
-        fail "no window \"$1\" appeared"
-    echo "$id"
-}
 
 # Starts nothing: waits for the program's window and hint, saves the screen, dismisses the hint,
 # sets the intensity to 100 % (the slider has the focus: End) and saves the window as
