@@ -7,10 +7,10 @@
 # From here on the user's language is set for each step; Polish unless the step says otherwise.
 # 2. The installer speaks the user's language: started under Ukrainian, English and Polish, it
 #    offers that language first and its window has that language's title; it is cancelled.
-#    Then it is run silently; the installed program started from the user's programs folder: its
-#    window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel for
-#    pixel as the native program draws it, and "Koniec" ending it with status 0.
-#    Then the uninstaller, run silently, takes everything away again.
+#    Then it is run silently; the installed program holds its translations and Qt's; started from
+#    the user's programs folder: its window "Lunawa" of 660 x 565 with the start-up hint, the beam
+#    at 100 % and 450 nm pixel for pixel as the native program draws it, and "Koniec" ending it
+#    with status 0. Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
 #    the maximum.
@@ -122,6 +122,11 @@ done
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lunawa' /v DisplayName \
     2>/dev/null | grep -q Lunawa || fail "no uninstall entry in the registry"
 echo "test-windows: installed into $installed with shortcut and uninstall entry"
+
+# The program's translations and Qt's own, byte for byte as the build made and found them.
+qt_translations=$(sed -n 's/^LUNAWA_QT_TRANSLATIONS:PATH=//p' "$build/CMakeCache.txt")
+scripts/embedded-qm.py "$installed/lunawa.exe" "$build"/app/lunawa_{uk,en}.qm \
+    "$qt_translations"/qtbase_{pl,uk,en}.qm || fail "lunawa.exe lacks a translation"
 
 # Starts nothing: waits for the program's window and hint, saves the screen, dismisses the hint,
 # sets the intensity to 100 % (the slider has the focus: End) and saves the window as
