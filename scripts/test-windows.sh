@@ -10,7 +10,9 @@
 #    Then it is run silently; the installed program holds its translations and Qt's; started from
 #    the user's programs folder: its window "Lunawa" of 660 x 565 with the start-up hint, the beam
 #    at 100 % and 450 nm pixel for pixel as the native program draws it, and "Koniec" ending it
-#    with status 0. Then the uninstaller, run silently, takes everything away again.
+#    with status 0. Under Ukrainian and English its hint has the translated title, from
+#    resources/translations; with --language pl it is Polish again.
+#    Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
 #    the maximum.
@@ -128,6 +130,17 @@ qt_translations=$(sed -n 's/^LUNAWA_QT_TRANSLATIONS:PATH=//p' "$build/CMakeCache
 scripts/embedded-qm.py "$installed/lunawa.exe" "$build"/app/lunawa_{uk,en}.qm \
     "$qt_translations"/qtbase_{pl,uk,en}.qm || fail "lunawa.exe lacks a translation"
 
+# Ends the program of this main window and process with "Koniec", the third command on the menu
+# bar (Alt opens the bar at "Pauza"), and waits for it; its status is the program's.
+quit_by_menu() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers alt
+    sleep 0.5
+    xdotool key Right Right Return
+    timeout 30 tail --pid="$2" -f /dev/null || fail "\"Koniec\" did not end the program"
+    wait "$2"
+}
+
 # Starts nothing: waits for the program's window and hint, saves the screen, dismisses the hint,
 # sets the intensity to 100 % (the slider has the focus: End) and saves the window as
 # $shots/NAME-beam.png. Prints the window's width, its height and its id. Both under Wine and on
@@ -171,14 +184,8 @@ menu=$((height - 565))
 echo "test-windows: window \"Lunawa\", 660 x 565 below a menu bar of $menu px, with the start-up hint"
 beam_box wine $menu
 
-# "Koniec" is the third command on the menu bar: Alt opens the bar at "Pauza".
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --clearmodifiers alt
-sleep 0.5
-xdotool key Right Right Return
-timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
 status=0
-wait "$program" || status=$?
+quit_by_menu "$main" "$program" || status=$?
 [ $status -eq 0 ] || { cat "$scratch/wine.log" >&2; fail "\"Koniec\" ended with status $status"; }
 echo "test-windows: \"Koniec\" ended the program with status 0"
 
@@ -196,6 +203,36 @@ differ=$(compare -metric AE "$scratch/wine-box.png" "$scratch/linux-box.png" nul
 blue=$(convert "$scratch/wine-box.png" -fx 'b > r + 0.2 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
 [ "${blue%.*}" -gt 300 ] || fail "only $blue pixels of the beam are blue"
 echo "test-windows: the beam at 100 % and 450 nm matches the native build ($blue blue pixels)"
+
+# The program in the user's language, or in the one --language names: its start-up hint is
+# titled "Informacja" in that language, as resources/translations has it. A run is LANG, the
+# language expected and the program's arguments.
+runs=("uk_UA.UTF-8 uk" "en_US.UTF-8 en" "uk_UA.UTF-8 pl --language pl")
+for run in "${runs[@]}"; do
+    read -r -a words <<<"$run"
+    locale=${words[0]} language=${words[1]} arguments=("${words[@]:2}")
+    title=Informacja
+    if [ "$language" != pl ]; then
+        title=$(scripts/ts-translation.py resources/translations/lunawa_$language.ts \
+                    MainWindow Informacja) || fail "no $language title of the hint to look for"
+    fi
+    LANG=$locale wine "$installed/lunawa.exe" "${arguments[@]}" >"$scratch/wine.log" 2>&1 &
+    program=$!
+    main=$(window Lunawa)
+    hint=$(window "$title")
+    sleep 1
+    import -window root "$shots/wine-$language-start.png"
+    xdotool windowfocus --sync "$hint" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    # Wine repaints the area the hint covered a second or two later.
+    sleep 3
+    import -window "$main" "$shots/wine-$language.png"
+    status=0
+    quit_by_menu "$main" "$program" || status=$?
+    [ $status -eq 0 ] || { cat "$scratch/wine.log" >&2; fail "in $language status $status"; }
+    echo "test-windows: under LANG=$locale${arguments[*]:+ with ${arguments[*]}} the hint is" \
+         "\"$title\""
+done
 
 # 3. The fixed frame, under a window manager: openbox on this display from here on. A request to
 # resize the main window or a dialog leaves it at its size, and each tells the window manager a
@@ -245,12 +282,7 @@ xdotool key r
 fixed_frame "O programie"
 xdotool key --clearmodifiers Return
 sleep 1
-xdotool windowfocus --sync "$(window Lunawa)" 2>/dev/null || true
-xdotool key --clearmodifiers alt
-sleep 0.5
-xdotool key Right Right Return
-timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
-wait "$program" || true
+quit_by_menu "$(window Lunawa)" "$program" || true
 kill "$openbox"
 wait "$openbox" 2>/dev/null || true
 
