@@ -183,13 +183,15 @@ void MainWindow::buildControls() {
     spectrumStrip_->setScaledContents(true);
     spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
 
-    intensitySlider_ = makeSlider(client, "suwaknatezenie", tr("Natężenie światła"), intensityRange,
-                                  1, {8, 340, 153, 28},
-                                  {[](int pI) { return double(intensityPercent(pI)); }, 0, QT_TRANSLATE_NOOP("Units", "%")});
-    voltageSlider_ = makeSlider(client, "suwaknapiecie", tr("Napięcie"), voltageRange, 5,
-                                {155, 508, 153, 28}, {[](int pU) { return voltage(pU); }, 2, QT_TRANSLATE_NOOP("Units", "V")});
-    wavelengthSlider_ = makeSlider(client, "suwaklambda", tr("Długość fali"), wavelengthRange, 46,
-                                   {69, 424, 153, 28}, {[](int l) { return double(l); }, 0, QT_TRANSLATE_NOOP("Units", "nm")});
+    intensitySlider_ = makeSlider(
+        client, "suwaknatezenie", tr("Natężenie światła"), intensityRange, 1, {8, 340, 153, 28},
+        {[](int pI) { return double(intensityPercent(pI)); }, 0, QT_TRANSLATE_NOOP("Units", "%")});
+    voltageSlider_ =
+        makeSlider(client, "suwaknapiecie", tr("Napięcie"), voltageRange, 5, {155, 508, 153, 28},
+                   {[](int pU) { return voltage(pU); }, 2, QT_TRANSLATE_NOOP("Units", "V")});
+    wavelengthSlider_ = makeSlider(
+        client, "suwaklambda", tr("Długość fali"), wavelengthRange, 46, {69, 424, 153, 28},
+        {[](int l) { return double(l); }, 0, QT_TRANSLATE_NOOP("Units", "nm")});
     setTabOrder(intensitySlider_, voltageSlider_);
     setTabOrder(voltageSlider_, wavelengthSlider_);
     // Tab goes round the sliders, then the three pictures (made first, so first in the chain)
