@@ -33,12 +33,13 @@ packages=(
     qt6-wayland weston
 )
 # The Windows build: MinGW-w64 (its -posix compilers), dpkg-dev to unpack Qt's source, NSIS for
-# the installer, zip; its test: Wine in Xvfb, driven by xdotool, and ImageMagick for the window's
-# pixels.
+# the installer, zip; its test: Wine in Xvfb, driven by xdotool, ImageMagick for the window's
+# pixels, and the locales' sources, from which it makes the locales that give Wine's user a
+# language.
 windows_packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     dpkg-dev xz-utils nsis zip unzip
-    wine wine64 xvfb xauth xdotool imagemagick
+    wine wine64 xvfb xauth xdotool imagemagick locales
 )
 $windows && packages+=("${windows_packages[@]}")
 # The fonts the program loads by name.

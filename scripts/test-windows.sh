@@ -2,11 +2,17 @@
 # make test-windows: the Windows build under Wine, in an Xvfb of its own and a fresh Wine prefix.
 #   scripts/test-windows.sh BUILD HOST_BUILD
 # 1. Every test suite of the cross build, through ctest and scripts/wine-test.sh, each with a
-#    timeout; the suites that exist only in the native build (HOST_BUILD) are named.
-# 2. The installer, run silently; the installed program started from the user's programs folder:
-#    its window "Lunawa" of 660 x 565 with the start-up hint, the beam at 100 % and 450 nm pixel
-#    for pixel as the native program draws it, and "Koniec" ending it with status 0. Then the
-#    uninstaller, run silently, takes everything away again.
+#    timeout, in the caller's language; the suites that exist only in the native build
+#    (HOST_BUILD) are named.
+# From here on the user's language is set for each step; Polish unless the step says otherwise.
+# 2. The installer speaks the user's language: started under Ukrainian, English and Polish, it
+#    offers that language first and its window has that language's title; it is cancelled.
+#    Then it is run silently; the installed program holds its translations and Qt's; started from
+#    the user's programs folder: its window "Lunawa" of 660 x 565 with the start-up hint, the beam
+#    at 100 % and 450 nm pixel for pixel as the native program draws it, and "Koniec" ending it
+#    with status 0. Under Ukrainian and English its hint has the translated title, from
+#    resources/translations; with --language pl it is Polish again.
+#    Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
 #    the maximum.
@@ -56,8 +62,56 @@ linux_only=$(comm -23 <(cd "$host" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p
 echo "test-windows: Linux only, not run under Wine:" $linux_only
 [ $suites_status -eq 0 ] || fail "a test suite failed under Wine"
 
+# The user's language. Wine makes the user's UI language (GetUserPreferredUILanguages, which
+# Qt's QLocale::uiLanguages() and the installer read) from the locale of LANG, but only from a
+# locale the host has; for any other it is English. The locales are made here, so that the steps
+# need no locales generated on the machine.
+locales=$scratch/locales
+mkdir -p "$locales"
+for locale in pl_PL uk_UA en_US; do
+    localedef -i $locale -f UTF-8 "$locales/$locale.UTF-8" ||
+        fail "localedef could not make the locale $locale.UTF-8 (the locales package)"
+done
+export LOCPATH=$locales LANG=pl_PL.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
+# Finds the one visible window of this exact title and prints its id.
+window() {
+    local id pattern
+    pattern=$(sed 's#[][\.*^$(){}?+|]#\\&#g' <<<"$1")
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$pattern\$" | head -n1) ||
+        fail "no window \"$1\" appeared"
+    echo "$id"
+}
+
 # 2. The installer and the installed program.
 mkdir -p "$shots"
+
+# The installer's title in each language is its name in NSIS's language file; MUI puts a space
+# after it where plain NSIS names the page. The list of languages comes first, titled "Lunawa";
+# Return takes the language it offers, Escape cancels the installer, which then ends with 1.
+nlf_dir=$(makensis -HDRINFO | tr ',' '\n' | sed -n 's/^ *NSISDIR=//p')/Contrib/Language\ files
+for language in uk_UA:Ukrainian en_US:English pl_PL:Polish; do
+    caption=$(sed -n '/^# ^SetupCaption/{n;s/\r$//;s/\$(^Name)/Lunawa/;p;q}' \
+                  "$nlf_dir/${language#*:}.nlf")
+    [ -n "$caption" ] || fail "no ^SetupCaption in $nlf_dir/${language#*:}.nlf"
+    LANG=${language%:*}.UTF-8 wine "$setup" >"$scratch/setup.log" 2>&1 &
+    installer=$!
+    id=$(window Lunawa)
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    id=$(window "$caption ")
+    sleep 1
+    import -window "$id" "$shots/setup-${language%%_*}.png"
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    timeout 30 tail --pid="$installer" -f /dev/null || fail "the installer did not end on Escape"
+    status=0
+    wait "$installer" || status=$?
+    [ $status -eq 1 ] || fail "the cancelled installer ended with status $status, not 1"
+    echo "test-windows: under LANG=${language%:*}.UTF-8 the installer is \"$caption\""
+done
+
 wine "$setup" /S || fail "the installer ended with status $?"
 wineserver -w
 unix() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
@@ -71,12 +125,20 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lunawa'
     2>/dev/null | grep -q Lunawa || fail "no uninstall entry in the registry"
 echo "test-windows: installed into $installed with shortcut and uninstall entry"
 
-# Finds the one visible window of this exact title and prints its id.
-window() {
-    local id
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
-        fail "no window \"$1\" appeared"
-    echo "$id"
+# The program's translations and Qt's own, byte for byte as the build made and found them.
+qt_translations=$(sed -n 's/^LUNAWA_QT_TRANSLATIONS:PATH=//p' "$build/CMakeCache.txt")
+scripts/embedded-qm.py "$installed/lunawa.exe" "$build"/app/lunawa_{uk,en}.qm \
+    "$qt_translations"/qtbase_{pl,uk,en}.qm || fail "lunawa.exe lacks a translation"
+
+# Ends the program of this main window and process with "Koniec", the third command on the menu
+# bar (Alt opens the bar at "Pauza"), and waits for it; its status is the program's.
+quit_by_menu() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers alt
+    sleep 0.5
+    xdotool key Right Right Return
+    timeout 30 tail --pid="$2" -f /dev/null || fail "\"Koniec\" did not end the program"
+    wait "$2"
 }
 
 # Starts nothing: waits for the program's window and hint, saves the screen, dismisses the hint,
@@ -122,14 +184,8 @@ menu=$((height - 565))
 echo "test-windows: window \"Lunawa\", 660 x 565 below a menu bar of $menu px, with the start-up hint"
 beam_box wine $menu
 
-# "Koniec" is the third command on the menu bar: Alt opens the bar at "Pauza".
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --clearmodifiers alt
-sleep 0.5
-xdotool key Right Right Return
-timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
 status=0
-wait "$program" || status=$?
+quit_by_menu "$main" "$program" || status=$?
 [ $status -eq 0 ] || { cat "$scratch/wine.log" >&2; fail "\"Koniec\" ended with status $status"; }
 echo "test-windows: \"Koniec\" ended the program with status 0"
 
@@ -147,6 +203,36 @@ differ=$(compare -metric AE "$scratch/wine-box.png" "$scratch/linux-box.png" nul
 blue=$(convert "$scratch/wine-box.png" -fx 'b > r + 0.2 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
 [ "${blue%.*}" -gt 300 ] || fail "only $blue pixels of the beam are blue"
 echo "test-windows: the beam at 100 % and 450 nm matches the native build ($blue blue pixels)"
+
+# The program in the user's language, or in the one --language names: its start-up hint is
+# titled "Informacja" in that language, as resources/translations has it. A run is LANG, the
+# language expected and the program's arguments.
+runs=("uk_UA.UTF-8 uk" "en_US.UTF-8 en" "uk_UA.UTF-8 pl --language pl")
+for run in "${runs[@]}"; do
+    read -r -a words <<<"$run"
+    locale=${words[0]} language=${words[1]} arguments=("${words[@]:2}")
+    title=Informacja
+    if [ "$language" != pl ]; then
+        title=$(scripts/ts-translation.py resources/translations/lunawa_$language.ts \
+                    MainWindow Informacja) || fail "no $language title of the hint to look for"
+    fi
+    LANG=$locale wine "$installed/lunawa.exe" "${arguments[@]}" >"$scratch/wine.log" 2>&1 &
+    program=$!
+    main=$(window Lunawa)
+    hint=$(window "$title")
+    sleep 1
+    import -window root "$shots/wine-$language-start.png"
+    xdotool windowfocus --sync "$hint" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    # Wine repaints the area the hint covered a second or two later.
+    sleep 3
+    import -window "$main" "$shots/wine-$language.png"
+    status=0
+    quit_by_menu "$main" "$program" || status=$?
+    [ $status -eq 0 ] || { cat "$scratch/wine.log" >&2; fail "in $language status $status"; }
+    echo "test-windows: under LANG=$locale${arguments[*]:+ with ${arguments[*]}} the hint is" \
+         "\"$title\""
+done
 
 # 3. The fixed frame, under a window manager: openbox on this display from here on. A request to
 # resize the main window or a dialog leaves it at its size, and each tells the window manager a
@@ -196,12 +282,7 @@ xdotool key r
 fixed_frame "O programie"
 xdotool key --clearmodifiers Return
 sleep 1
-xdotool windowfocus --sync "$(window Lunawa)" 2>/dev/null || true
-xdotool key --clearmodifiers alt
-sleep 0.5
-xdotool key Right Right Return
-timeout 30 tail --pid="$program" -f /dev/null || fail "\"Koniec\" did not end the program"
-wait "$program" || true
+quit_by_menu "$(window Lunawa)" "$program" || true
 kill "$openbox"
 wait "$openbox" 2>/dev/null || true
 
