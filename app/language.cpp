@@ -30,7 +30,7 @@ QString chooseLanguage(const QStringList& arguments, const QStringList& uiLangua
         return knownLanguages().contains(code) ? code : knownLanguages().first();
     }
     for (const QString& name : uiLanguages) {
-        const QString code = primaryLanguage(name);
+        QString code = primaryLanguage(name);
         if (knownLanguages().contains(code)) {
             return code;
         }
