@@ -408,13 +408,14 @@ void TestAccessibility::translatedNamesHeard_data() {
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("source");   // the node's name as written, in context MainWindow
     QTest::addColumn<QString>("quantity"); // a slider's quantity as read, with its unit
-    for (const auto& [language, locale] : sessions) {
-        if (language == knownLanguages().first()) {
+    for (const auto& session : sessions) {
+        const char* language = session.first;
+        const QString code = QString::fromLatin1(language);
+        if (code == knownLanguages().first()) {
             continue;
         }
-        const QString code = QString::fromLatin1(language);
         const QString point =
-            QLocale(QString::fromLatin1(locale).section(u'.', 0, 0)).decimalPoint();
+            QLocale(QString::fromLatin1(session.second).section(u'.', 0, 0)).decimalPoint();
         const auto row = [&](const char* step, const char* role, const char* source,
                              const QString& number = {}, const char* unit = "") {
             QTest::addRow("%s: %s, %s", language, source, step)
