@@ -23,7 +23,7 @@ import sys
 import time
 import warnings
 
-from atspi_reader import application_of, fail, names_from, start_bus, wait_for_program
+from atspi_reader import fail, names_from, start_bus, wait_for_program, window_of
 
 
 def accessibility_bus():
@@ -53,23 +53,11 @@ def main():
     with open(log_path, "wb") as log:
         program = subprocess.Popen(sys.argv[4:], env=env, stderr=log)
 
-    def application():
-        return application_of(Atspi, program)
-
     def wait_for(condition, what, seconds=15):
         return wait_for_program(program, condition, what, time.sleep, seconds)
 
     def window(title):
-        def find():
-            app = application()
-            if app is None:
-                return None
-            for i in range(app.get_child_count()):
-                child = app.get_child_at_index(i)
-                if child is not None and child.get_name() == title:
-                    return child
-            return None
-        return find
+        return window_of(Atspi, program, title)
 
     def find(root, role, name):
         stack = [root]

@@ -70,6 +70,20 @@ def application_of(Atspi, program):
     return None
 
 
+def window_of(Atspi, program, title):
+    """A condition: the program's top-level window of this accessible name, or None."""
+    def find():
+        app = application_of(Atspi, program)
+        if app is None:
+            return None
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == title:
+                return child
+        return None
+    return find
+
+
 def wait_for_program(program, condition, what, pause, seconds=15):
     """condition()'s first true value within `seconds`, calling pause(0.05) between tries; fails
     when the program ends or the time runs out."""
@@ -176,16 +190,7 @@ def main():
         return out
 
     def window(title):
-        def find():
-            app = application()
-            if app is None:
-                return None
-            for i in range(app.get_child_count()):
-                child = app.get_child_at_index(i)
-                if child is not None and child.get_name() == title:
-                    return child
-            return None
-        return find
+        return window_of(Atspi, program, title)
 
     def report(step):
         # The keys reach the program asynchronously and a busy machine may take a while: read
