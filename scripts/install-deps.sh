@@ -93,8 +93,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     need_root "${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another install under way (a second terminal, an update in the background) holds dpkg's
+    # lock; wait for it rather than fail.
+    wait_lock=(-o DPkg::Lock::Timeout=900)
+    "${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
+    "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The C library's locales of the languages the program speaks. Qt brings its own locale data,
