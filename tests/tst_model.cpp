@@ -135,6 +135,10 @@ private slots:
     void savedSeriesFile();
     void standardSeriesKeepsTheFirstFormat();
     void hiddenCathodeFileNamesNoMetal();
+
+    // Every character of the codes as pupils type it.
+    void everyCodeCharacterAsTyped_data();
+    void everyCodeCharacterAsTyped();
 };
 
 void TestModel::roundHalvesToEven_data() {
@@ -1241,6 +1245,63 @@ void TestModel::hiddenCathodeFileNamesNoMetal() {
                                              QString::fromStdString(code),
                                              QString::fromStdString(text))));
             }
+        }
+    }
+}
+
+// Every character of the code's alphabet, capital or small, in each of the four places of a code:
+// with '2' in two other places, exactly one character of the alphabet in the last free place
+// makes the weighted check come out right. That code is taken as typed, wholly in small letters
+// where the character is small, with spaces and a tab around it, and comes back in capitals; the
+// look-alikes 0/O and 1/I/L in either case, in place of the character, are never a code.
+void TestModel::everyCodeCharacterAsTyped_data() {
+    QTest::addColumn<QChar>("character");
+    for (const char c : codeCharacters) {
+        QTest::addRow("%c", c) << QChar::fromLatin1(c);
+        if (c >= 'A' && c <= 'Z') {
+            const char small = static_cast<char>(c - 'A' + 'a');
+            QTest::addRow("%c", small) << QChar::fromLatin1(small);
+        }
+    }
+}
+
+void TestModel::everyCodeCharacterAsTyped() {
+    QFETCH(QChar, character);
+    const bool small = character.isLower();
+    const char capital = character.toUpper().toLatin1();
+    for (std::size_t place = 0; place < 4; ++place) {
+        const std::size_t check = place == 3 ? 0 : 3; // the place left for the check
+        std::vector<std::string> codes;
+        for (const char last : codeCharacters) {
+            std::string code = "2222";
+            code[place] = capital;
+            code[check] = last;
+            if (normalisedCode(code)) {
+                codes.push_back(code);
+            }
+        }
+        QVERIFY2(codes.size() == 1, qPrintable(QStringLiteral("%1 codes with '%2' in place %3")
+                                                   .arg(codes.size())
+                                                   .arg(character)
+                                                   .arg(place + 1)));
+        const std::string& code = codes.front();
+        std::string typed = code;
+        for (char& c : typed) {
+            c = small && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        for (const std::string& around : {typed, " " + typed + " ", "\t " + typed + "  "}) {
+            const auto normalised = normalisedCode(around);
+            QVERIFY2(normalised == code,
+                     qPrintable(QStringLiteral("\"%1\" read as %2")
+                                    .arg(QString::fromStdString(around),
+                                         QString::fromStdString(normalised.value_or("nothing")))));
+            const auto cathode = cathodeOfCode(around);
+            QVERIFY(cathode && cathode->code == code && cathode->hidden());
+        }
+        for (const char lookAlike : std::string_view("0Oo1IiLl")) {
+            std::string wrong = small ? typed : code;
+            wrong[place] = lookAlike;
+            QVERIFY2(!normalisedCode(wrong) && !cathodeOfCode(wrong), wrong.c_str());
         }
     }
 }
