@@ -304,6 +304,12 @@ private slots:
     void descriptions();
     void announcements_data();
     void announcements();
+
+    // The lab's plot against the physics.
+    void fitPlotPoints_data();
+    void fitPlotPoints();
+    void fitPlotLine_data();
+    void fitPlotLine();
 };
 
 void TestPanels::freshSurfaceDefaults() {
@@ -1739,6 +1745,158 @@ void TestPanels::announcements() {
         return e;
     };
     QCOMPARE(announceChange(experiment(before), experiment(after), QLocale(locale)), said);
+}
+
+// The lab's plot in its own coordinates, as its axes are labelled: the frequency axis from
+// 3 10^14 Hz at x = 42, 42 px for each 10^14 Hz; Kmax = 0 at y = 185, 80 px for each eV up, the
+// axis from -0.5 to 2 eV. The tick marks of 4 to 9 10^14 Hz and of every 0.5 eV stand there.
+constexpr double fitX(double f) {
+    return 42 + (f - 3) * 42;
+}
+constexpr double fitY(double kmax) {
+    return 185 - kmax * 80;
+}
+
+// A tick drawn across an axis at (x, y): black 4 px either side of the axis, along it too.
+QString fitTicksMismatch(const QImage& p) {
+    const QRgb ink = qRgb(0, 0, 0);
+    for (int f = 4; f <= 9; ++f) {
+        const int x = qRound(fitX(f));
+        if (p.pixel(x, 185 - 4) != ink || p.pixel(x, 185 + 4) != ink) {
+            return QStringLiteral("no tick of %1 10^14 Hz at x = %2").arg(f).arg(x);
+        }
+    }
+    for (const double kmax : {-0.5, 0.5, 1.0, 1.5, 2.0}) {
+        const int y = qRound(fitY(kmax));
+        if (p.pixel(42 - 4, y) != ink || p.pixel(42 + 4, y) != ink) {
+            return QStringLiteral("no tick of %1 eV at y = %2").arg(kmax).arg(y);
+        }
+    }
+    return {};
+}
+
+// The red pixels of the plot, each reading's dot where its f and Kmax = -U put it: 8 px
+// across, from 4 px left of and above its centre to 3 px right of and below it. Readings beyond
+// the axes' ends have none: a stopping voltage above 0.5 V (Kmax below -0.5 eV). The slider's
+// ends lie inside the axes: 350 nm is 8.57 10^14 Hz, 760 nm 3.95 10^14 Hz, -2 V is Kmax = 2 eV.
+void TestPanels::fitPlotPoints_data() {
+    QTest::addColumn<QList<QPointF>>("readings"); // f in 10^14 Hz, U in V
+    QTest::addColumn<QList<QPoint>>("centres");
+    const double f350 = 3000.0 / 350;
+    const double f760 = 3000.0 / 760;
+    QTest::newRow("the slider's corners")
+        << QList<QPointF>{{f350, -2.0}, {f760, 0.5}, {f350, 0.5}, {f760, -2.0}}
+        << QList<QPoint>{{276, 25}, {82, 225}, {276, 225}, {82, 25}};
+    QTest::newRow("inside") << QList<QPointF>{{6.0, -0.65}, {5.0, -0.2}, {7.5, -1.05}}
+                            << QList<QPoint>{{168, 133}, {126, 169}, {231, 101}};
+    QTest::newRow("beyond the energy axis")
+        << QList<QPointF>{{6.0, 0.55}, {7.0, 0.6}, {5.5, 0.0}} << QList<QPoint>{{147, 185}};
+}
+
+void TestPanels::fitPlotPoints() {
+    QFETCH(QList<QPointF>, readings);
+    QFETCH(QList<QPoint>, centres);
+    std::vector<StoppingReading> stopping;
+    for (const QPointF& r : readings) {
+        stopping.push_back({r.x(), r.y()});
+    }
+    QImage plot = scaledPicture(fitSize, 1);
+    drawFit(plot, stopping, std::nullopt, highlighted(), QLocale::c());
+    QVERIFY2(fitTicksMismatch(plot).isEmpty(), qPrintable(fitTicksMismatch(plot)));
+    PixelSet expected;
+    for (const QPoint& c : centres) {
+        for (int y = c.y() - 4; y <= c.y() + 3; ++y) {
+            for (int x = c.x() - 4; x <= c.x() + 3; ++x) {
+                // The disc's corners are white; the 8 x 8 box holds it.
+                expected.insert({x, y});
+            }
+        }
+    }
+    PixelSet found;
+    for (int y = 0; y < plot.height(); ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            if (plot.pixel(x, y) == red) {
+                found.insert({x, y});
+            }
+        }
+    }
+    for (const auto& [x, y] : found) {
+        QVERIFY2(expected.contains({x, y}),
+                 qPrintable(QStringLiteral("red at (%1, %2), outside every dot").arg(x).arg(y)));
+    }
+    for (const QPoint& c : centres) {
+        for (const QPoint d : {QPoint(0, 0), QPoint(-4, 0), QPoint(3, 0), QPoint(0, -4),
+                               QPoint(0, 3), QPoint(-1, -1)}) {
+            QVERIFY2(found.contains({c.x() + d.x(), c.y() + d.y()}),
+                     qPrintable(QStringLiteral("the dot at (%1, %2) lacks (%3, %4)")
+                                    .arg(c.x())
+                                    .arg(c.y())
+                                    .arg(c.x() + d.x())
+                                    .arg(c.y() + d.y())));
+        }
+    }
+}
+
+// The fitted line, 2 px wide in the curves' colour, on Kmax = h f - W: a line at the height y
+// of the plot inks the rows y and y + 1, so in every column it crosses, its pixels' rows less
+// half a pixel lie within 2.5 px of that line's height there (its ends are whole pixels, its
+// round ends reach 3.5 px about them), and nowhere else. It runs from where it enters the plot, at 3 10^14 Hz or
+// where Kmax is -0.5 eV, to where it leaves, at 9 10^14 Hz or where Kmax is 2 eV. The slope is
+// h in eV per 10^14 Hz, 6.62607015e-34 J s x 1e14 Hz / 1.602176634e-19 J.
+void TestPanels::fitPlotLine_data() {
+    QTest::addColumn<double>("planck"); // 10^-34 J s
+    QTest::addColumn<double>("workFunction");
+    QTest::newRow("the photocell's own") << 6.62607015 << 2.14;
+    QTest::newRow("caesium") << 6.62607015 << 1.95;
+    QTest::newRow("lithium") << 6.62607015 << 2.93;
+    QTest::newRow("zinc") << 6.62607015 << 3.63;
+    QTest::newRow("a steep fit") << 8.0 << 1.0; // from the left edge, out at the top
+}
+
+void TestPanels::fitPlotLine() {
+    QFETCH(double, planck);
+    QFETCH(double, workFunction);
+    const double slope = planck * 1e-34 * 1e14 / 1.602176634e-19; // eV per 10^14 Hz
+    const auto lineY = [&](double x) { return fitY(slope * (3 + (x - 42) / 42.0) - workFunction); };
+    const double left = std::max(fitX(3), fitX((workFunction - 0.5) / slope));
+    const double right = std::min(fitX(9), fitX((workFunction + 2.0) / slope));
+    const auto nearEnd = [&](int x, int y) {
+        for (const double end : {left, right}) {
+            if (std::hypot(x - end, y - 0.5 - lineY(end)) <= 3.5) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QImage plot = scaledPicture(fitSize, 1);
+    drawFit(plot, {}, PlanckFit{planck, workFunction, {}, {}, {}}, highlighted(), QLocale::c());
+    for (int x = 0; x < plot.width(); ++x) {
+        std::vector<int> rows;
+        for (int y = 0; y < plot.height(); ++y) {
+            if (plot.pixel(x, y) == highlight) {
+                rows.push_back(y);
+            }
+        }
+        if (x >= left + 2 && x <= right - 2) {
+            QVERIFY2(!rows.empty(), qPrintable(QStringLiteral("no line in column %1").arg(x)));
+        }
+        for (const int y : rows) {
+            QVERIFY2(std::abs(y - 0.5 - lineY(x)) <= 2.5 || nearEnd(x, y),
+                     qPrintable(QStringLiteral("(%1, %2) is off the line from x = %3 to %4, at "
+                                               "y = %5 there")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(lineY(x))));
+            QVERIFY2(x >= left - 2 && x <= right + 2,
+                     qPrintable(QStringLiteral("the line in column %1, beyond its ends at %2 and "
+                                               "%3")
+                                    .arg(x)
+                                    .arg(left)
+                                    .arg(right)));
+        }
+    }
 }
 
 LUNAWA_TEST_MAIN(TestPanels)
