@@ -5,6 +5,7 @@
 // nowhere until it is shown.
 
 #include "app/cathodetexts.hpp"
+#include "app/exporter.hpp"
 #include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
@@ -33,6 +34,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -320,6 +323,24 @@ private slots:
     void hiddenCathodeNotTold();
     void cathodeKeptBetweenSessions_data();
     void cathodeKeptBetweenSessions();
+
+    // Each change on disk at once, and what the next session shows.
+    void everyChangeKeptAtOnce_data();
+    void everyChangeKeptAtOnce();
+    // The codes as typed into the window.
+    void codeTypedIntoTheWindow_data();
+    void codeTypedIntoTheWindow();
+    // The cathode changed while the light is on.
+    void cathodeChangedUnderTheLight_data();
+    void cathodeChangedUnderTheLight();
+    // The table as it is seen and heard.
+    void tableSeenAndHeard_data();
+    void tableSeenAndHeard();
+    // What the export dialogs propose.
+    void exportDefaults_data();
+    void exportDefaults();
+    void pictureDensityProposed_data();
+    void pictureDensityProposed();
 };
 
 // Five wavelengths, each at the voltage step nearest its stopping voltage, give Planck's constant
@@ -1122,6 +1143,447 @@ void TestLab::cathodeKeptBetweenSessions() {
     QCOMPARE(w.form.experiment().workFunction(), kept.workFunction());
     w.trigger("Pomiary1");
     QCOMPARE(cathodeChoice(w)->currentText(), cathodeText(kept));
+}
+
+// The changes a class makes, one after another, each read back from the file at once: a save
+// left out after any one of them shows here, not hidden by the next change's save. The row's
+// last change is the one before the program is started again, which shows the same readings and
+// cathode, in its table and its choice.
+struct KeptState {
+    SavedSeries series;
+    QString choice; // the cathode's choice as shown, in Polish with a decimal point
+};
+
+void TestLab::everyChangeKeptAtOnce_data() {
+    QTest::addColumn<int>("changes");
+    const char* names[] = {"a reading",        "a second reading",  "a removal",
+                           "a clear",          "a reading again",   "potassium by name",
+                           "a teacher's code", "a hidden reading",  "the metal shown"};
+    for (int i = 0; i < 9; ++i) {
+        QTest::addRow("%d: %s", i + 1, names[i]) << i + 1;
+    }
+}
+
+void TestLab::everyChangeKeptAtOnce() {
+    QFETCH(int, changes);
+    const test::PolishTexts texts;
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("readings.txt"));
+    const Reading a{450, -12, 10};
+    const Reading b{380, -30, 5};
+    const Reading c{500, -7, 3};
+    const Reading d{400, -10, 10};
+    const Cathode potassium{Metal::potassium, {}, false};
+    const Cathode hidden{Metal::sodium, "K7QX", false}; // K7QX stands for sodium
+    const Cathode shown{Metal::sodium, "K7QX", true};
+    const QString standardText = QStringLiteral("standardowa, W = 2.14 eV");
+    const QString potassiumText = QStringLiteral("potas (K), W = 2.29 eV");
+    const QString hiddenText = QStringLiteral("nieznana (K7QX)");
+    const QString shownText = QStringLiteral("sód (Na), W = 2.36 eV, kod K7QX");
+    const std::vector<KeptState> after{
+        {{{}, {a}}, standardText},
+        {{{}, {a, b}}, standardText},
+        {{{}, {b}}, standardText},
+        {{{}, {}}, standardText},
+        {{{}, {c}}, standardText},
+        {{potassium, {}}, potassiumText},
+        {{hidden, {}}, hiddenText},
+        {{hidden, {d}}, hiddenText},
+        {{shown, {d}}, shownText},
+    };
+    {
+        Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+        w.trigger("Pomiary1");
+        LabWindow* lab = w.form.labWindow();
+        const std::vector<std::function<void()>> change{
+            [&] { record(w, {a.wavelength, a.voltageStep, a.intensityStep}); },
+            [&] { record(w, {b.wavelength, b.voltageStep, b.intensityStep}); },
+            [&] {
+                table(w)->selectRow(0);
+                lab->findChild<QPushButton*>(QStringLiteral("Usun1"))->click();
+            },
+            [&] {
+                ModalAnswers answers(&w.form);
+                answers.add(answerQuestion("wyczyscpytanie", QMessageBox::Yes));
+                lab->findChild<QPushButton*>(QStringLiteral("Wyczysc1"))->click();
+                QVERIFY(answers.allGiven());
+            },
+            [&] { record(w, {c.wavelength, c.voltageStep, c.intensityStep}); },
+            [&] {
+                ModalAnswers answers(&w.form);
+                answers.add(answerQuestion("zmianakatody", QMessageBox::Yes));
+                choose(w, entryOf(w, Metal::potassium));
+                QVERIFY(answers.allGiven());
+            },
+            [&] { useCode(w, QStringLiteral("K7QX")); },
+            [&] { record(w, {d.wavelength, d.voltageStep, d.intensityStep}); },
+            [&] {
+                ModalAnswers answers(&w.form);
+                answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
+                lab->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
+                QVERIFY(answers.allGiven());
+            },
+        };
+        for (int i = 0; i < changes; ++i) {
+            change.at(static_cast<std::size_t>(i))();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            const QByteArray kept = fileBytes(path);
+            const auto series = parseSavedSeries(kept.toStdString());
+            QVERIFY2(series == std::optional(after.at(static_cast<std::size_t>(i)).series),
+                     qPrintable(QStringLiteral("after change %1 the file holds:\n%2")
+                                    .arg(i + 1)
+                                    .arg(QString::fromUtf8(kept))));
+        }
+    }
+    const KeptState& last = after.at(static_cast<std::size_t>(changes - 1));
+    Window again(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    again.trigger("Pomiary1");
+    QCOMPARE(table(again)->model()->rowCount(), static_cast<int>(last.series.readings.size()));
+    for (std::size_t row = 0; row < last.series.readings.size(); ++row) {
+        QCOMPARE(cell(again, static_cast<int>(row), 0),
+                 QString::number(last.series.readings.at(row).wavelength));
+    }
+    QCOMPARE(cathodeChoice(again)->currentText(), last.choice);
+    QCOMPARE(again.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->isEnabled(),
+             last.series.cathode.hidden());
+    QCOMPARE(again.form.experiment().workFunction(), metalData(last.series.cathode.metal).workFunction);
+}
+
+// A code typed into the window's dialog as a pupil types it: small letters and spaces are
+// forgiven, a look-alike is refused with a message that quotes what was typed, and the cathode
+// stays.
+void TestLab::codeTypedIntoTheWindow_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("small letters") << "k7qx" << true;
+    QTest::newRow("spaces around") << "  K7QX  " << true;
+    QTest::newRow("small, spaced, a dash") << " k7 - qx" << true;
+    QTest::newRow("0 for Q") << "K70X" << false;
+    QTest::newRow("O for Q") << "K7OX" << false;
+    QTest::newRow("I for 7") << "KIQX" << false;
+    QTest::newRow("1 for 7") << "k1qx" << false;
+    QTest::newRow("L for K") << "L7QX" << false;
+}
+
+void TestLab::codeTypedIntoTheWindow() {
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    Window w;
+    QString refused;
+    std::vector<ModalAnswers::Answer> more;
+    if (!taken) {
+        more.push_back([&refused](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr && box->objectName() == QLatin1String("zlykod"));
+            refused = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    useCode(w, typed, std::move(more));
+    if (taken) {
+        QCOMPARE(w.form.labBook().lab().cathode(), (Cathode{Metal::sodium, "K7QX", false}));
+        QCOMPARE(w.form.experiment().workFunction(), 2.36);
+    } else {
+        QVERIFY2(refused.contains(typed.trimmed()), qPrintable(refused));
+        QVERIFY(w.form.labBook().lab().cathode().standard());
+        QCOMPARE(w.form.experiment().workFunction(), 2.14);
+    }
+}
+
+// With the light on, each cathode chosen takes over at once: the emission timer runs exactly
+// where the photon energy 1239 eV nm / lambda exceeds the cathode's work function, and an
+// electron it emits leaves with a speed of that cathode, vx = 10 b plus a whole number below
+// 70 b, b the square root of Kmax in eV. The electrons already out stay; the motion goes on.
+void TestLab::cathodeChangedUnderTheLight_data() {
+    QTest::addColumn<int>("lambda");
+    QTest::addColumn<QList<int>>("cathodes"); // Metal, chosen one after another
+    const auto list = [](std::initializer_list<Metal> metals) {
+        QList<int> l;
+        for (const Metal m : metals) {
+            l << int(m);
+        }
+        return l;
+    };
+    // 2.75 eV: zinc's 3.63 eV is beyond it, every other metal's below.
+    QTest::newRow("450 nm, off and on again")
+        << 450 << list({Metal::zinc, Metal::standard, Metal::zinc, Metal::caesium});
+    // 2.21 eV: the photocell's own 2.14 eV and caesium's 1.95 eV below it, potassium's 2.29 and
+    // lithium's 2.93 eV above.
+    QTest::newRow("560 nm, near the threshold")
+        << 560 << list({Metal::potassium, Metal::caesium, Metal::lithium, Metal::standard});
+    // 3.10 eV: lithium's 2.93 eV below it.
+    QTest::newRow("400 nm") << 400 << list({Metal::zinc, Metal::lithium, Metal::zinc});
+}
+
+void TestLab::cathodeChangedUnderTheLight() {
+    QFETCH(int, lambda);
+    QFETCH(QList<int>, cathodes);
+    // The work functions of the handbook, in eV, written out here.
+    const std::map<Metal, double> workFunction{{Metal::standard, 2.14}, {Metal::caesium, 1.95},
+                                               {Metal::potassium, 2.29}, {Metal::lithium, 2.93},
+                                               {Metal::zinc, 3.63}};
+    const double photon = 1239.0 / lambda;
+    Window w(std::make_unique<SeededRandom>(5), test::Ticks::Held);
+    w.trigger("Pomiary1");
+    set(w, {lambda, 0, 10});
+    QVERIFY(w.emission() && w.motion());
+    w.tick(w.emissionTimer());
+    QCOMPARE(w.electrons().size(), std::size_t{1});
+    for (const int entry : cathodes) {
+        const Metal metal = Metal(entry);
+        const std::size_t out = w.electrons().size();
+        choose(w, entryOf(w, metal));
+        const double kmax = photon - workFunction.at(metal);
+        const QString where = QStringLiteral("%1 nm on %2").arg(lambda).arg(metalChoiceText(metal));
+        QVERIFY2(w.emission() == (kmax > 0), qPrintable(where));
+        QVERIFY2(w.motion(), qPrintable(where));
+        QCOMPARE(w.electrons().size(), out);
+        if (kmax <= 0) {
+            continue;
+        }
+        w.tick(w.emissionTimer());
+        QVERIFY2(w.electrons().size() >= 1, qPrintable(where));
+        const double b = std::sqrt(kmax);
+        const double extra = w.electrons().back().vx - 10 * b;
+        QVERIFY2(std::abs(extra - std::round(extra)) < 1e-9 && extra > -1e-9 &&
+                     extra < std::round(70 * b),
+                 qPrintable(QStringLiteral("%1: vx %2, b %3").arg(where).arg(w.electrons().back().vx).arg(b)));
+    }
+}
+
+// The table as a pupil reads it and as a screen reader gives it, in each language: every
+// header with its unit, the rows numbered from 1 again after a removal, and each cell's figure
+// in the units of its header, with the decimal separator of the language's country.
+void TestLab::tableSeenAndHeard_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("first"); // 600 nm at 0 V, 50 %
+    QTest::addColumn<QStringList>("second"); // 380 nm at -1.5 V, 30 %
+    QTest::newRow("pl") << "pl" << "pl_PL" << "Tabela pomiarów"
+                        << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [j.u.]", "Uwagi"}
+                        << QStringList{"600", "5,00", "0,00", "0,000", "brak emisji"}
+                        << QStringList{"380", "7,89", "-1,50", "0,000", "↑ zwiększ U"};
+    QTest::newRow("uk") << "uk" << "uk_UA" << "Таблиця вимірювань"
+                        << QStringList{"λ [нм]", "f [10^14 Гц]", "U [В]", "I [ум. од.]",
+                                       "Примітки"}
+                        << QStringList{"600", "5,00", "0,00", "0,000", "немає емісії"}
+                        << QStringList{"380", "7,89", "-1,50", "0,000", "↑ збільшити U"};
+    QTest::newRow("en") << "en" << "en_US" << "Table of measurements"
+                        << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [a.u.]", "Notes"}
+                        << QStringList{"600", "5.00", "0.00", "0.000", "no emission"}
+                        << QStringList{"380", "7.89", "-1.50", "0.000", "↑ raise U"};
+}
+
+void TestLab::tableSeenAndHeard() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const test::ScopedLanguage speaking(language);
+    QLocale::setDefault(QLocale(locale));
+    Window w;
+    record(w, {450, -12, 10});
+    record(w, {600, 0, 5});
+    record(w, {380, -30, 3});
+    table(w)->selectRow(0);
+    w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Usun1"))->click();
+    const std::vector<QStringList> rows{first, second};
+
+    const QAbstractItemModel* model = table(w)->model();
+    QCOMPARE(model->columnCount(), headers.size());
+    QCOMPARE(model->rowCount(), 2);
+    for (int column = 0; column < headers.size(); ++column) {
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+    }
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(table(w));
+    QVERIFY(heard != nullptr && heard->tableInterface() != nullptr);
+    QCOMPARE(heard->text(QAccessible::Name), name);
+    QAccessibleTableInterface* grid = heard->tableInterface();
+    QCOMPARE(grid->columnCount(), headers.size());
+    QCOMPARE(grid->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(model->headerData(row, Qt::Vertical).toString(), QString::number(row + 1));
+        for (int column = 0; column < headers.size(); ++column) {
+            const QString where = QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
+            QCOMPARE(cell(w, row, column), rows.at(row).at(column));
+            QAccessibleInterface* cellHeard = grid->cellAt(row, column);
+            QVERIFY2(cellHeard != nullptr && cellHeard->tableCellInterface() != nullptr,
+                     qPrintable(where));
+            QCOMPARE(cellHeard->text(QAccessible::Name), rows.at(row).at(column));
+            QAccessibleTableCellInterface* place = cellHeard->tableCellInterface();
+            const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+            const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+            QVERIFY2(columnHeaders.size() == 1 && rowHeaders.size() == 1, qPrintable(where));
+            QCOMPARE(columnHeaders.first()->text(QAccessible::Name), headers.at(column));
+            QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QString::number(row + 1));
+        }
+    }
+}
+
+// Each export's dialog, accepted as it opens: its proposed name and type, in the program's
+// language, are the file the user gets, in the user's documents folder.
+void TestLab::exportDefaults_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("panel"); // empty: the lab's "Zapisz…"
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QSize>("picture"); // empty for a table
+    const auto row = [](const char* language, const char* panel, const char* command,
+                        const char* file, const char* filter, QSize picture) {
+        QTest::addRow("%s: %s %s", language, panel, command)
+            << QString::fromLatin1(language) << QString::fromLatin1(panel)
+            << QString::fromLatin1(command) << QString::fromUtf8(file) << QString::fromUtf8(filter)
+            << picture;
+    };
+    row("pl", "", "Zapisz1", "pomiary.csv", "Tabela CSV (*.csv)", {});
+    row("pl", "rys4", "ZapiszObraz1", "dopasowanie.png", "Obraz PNG 1× (340 × 260 px) (*.png)",
+        {340, 260});
+    row("pl", "rys1", "ZapiszObraz1", "fotokomorka.png", "Obraz PNG 1× (300 × 310 px) (*.png)",
+        {300, 310});
+    row("pl", "rys2", "ZapiszDane1", "charakterystyka.csv", "Tabela CSV (*.csv)", {});
+    row("uk", "", "Zapisz1", "вимірювання.csv", "Таблиця CSV (*.csv)", {});
+    row("uk", "rys4", "ZapiszObraz1", "апроксимація.png",
+        "Зображення PNG 1× (340 × 260 пікс.) (*.png)", {340, 260});
+    row("uk", "rys3", "ZapiszDane1", "енергія.csv", "Таблиця CSV (*.csv)", {});
+    row("en", "", "Zapisz1", "measurements.csv", "CSV table (*.csv)", {});
+    row("en", "rys4", "ZapiszObraz1", "fit.png", "PNG picture 1× (340 × 260 px) (*.png)",
+        {340, 260});
+    row("en", "rys2", "ZapiszObraz1", "characteristic.png",
+        "PNG picture 1× (340 × 260 px) (*.png)", {340, 260});
+}
+
+// The user's documents folder in `home` while it lives: Qt looks for it under HOME, where no
+// list of the user's folders names another.
+class DocumentsIn {
+public:
+    explicit DocumentsIn(const QString& home)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+        QDir(home).mkpath(QStringLiteral("Documents"));
+    }
+    ~DocumentsIn() {
+        qputenv("HOME", home_);
+        config_.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_);
+    }
+    DocumentsIn(const DocumentsIn&) = delete;
+    DocumentsIn& operator=(const DocumentsIn&) = delete;
+
+private:
+    QByteArray home_;
+    QByteArray config_;
+};
+
+// Accepts a file dialog as it opens, by Return in its name field, and tells what it proposed.
+ModalAnswers::Answer acceptAsProposed(QString* name, QString* filter, QString* folder) {
+    return [name, filter, folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog != nullptr, qPrintable("not a file dialog: " + modal->windowTitle()));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);
+        *name = field->text();
+        *filter = dialog->selectedNameFilter();
+        *folder = dialog->directory().absolutePath();
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+void TestLab::exportDefaults() {
+    QFETCH(QString, language);
+    QFETCH(QString, panel);
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, filter);
+    QFETCH(QSize, picture);
+    QTemporaryDir home;
+    const DocumentsIn documents(home.path());
+    const test::ScopedLanguage speaking(language);
+    Window w;
+    record(w, {450, -12, 10});
+    QString proposed;
+    QString proposedFilter;
+    QString folder;
+    ModalAnswers answers(&w.form);
+    answers.add(acceptAsProposed(&proposed, &proposedFilter, &folder));
+    if (panel.isEmpty()) {
+        w.form.labWindow()->findChild<QPushButton*>(command)->click();
+    } else {
+        auto* view = w.form.findChild<PanelView*>(panel);
+        QAction* action = panelCommand(view, command.toLatin1().constData());
+        QVERIFY(action != nullptr);
+        action->trigger();
+    }
+    QVERIFY(answers.allGiven());
+    QCOMPARE(proposed, file);
+    QCOMPARE(proposedFilter, filter);
+    QCOMPARE(folder, QDir(home.filePath(QStringLiteral("Documents"))).absolutePath());
+    const QString path = home.filePath(QStringLiteral("Documents/") + file);
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(path));
+    QCOMPARE(QDir(home.filePath(QStringLiteral("Documents"))).entryList(QDir::Files),
+             QStringList{file});
+    if (picture.isEmpty()) {
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 text, marked for spreadsheets
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\n")));
+    } else {
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const QImage saved = QImage::fromData(bytes, "PNG");
+        QCOMPARE(saved.size(), picture);
+        QCOMPARE(saved.dotsPerMeterX(), 3780); // 96 dpi
+    }
+}
+
+// A picture's density proposed for the screen it is on: at a screen's 2× or 3× the dialog
+// proposes that density, and the picture saved as proposed has that many pixels, marked with
+// that many dots per inch so that it prints at the panel's size; a denser screen gets the
+// densest.
+void TestLab::pictureDensityProposed_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerMetre"); // 96 dpi times the density
+    QTest::newRow("1×") << 1 << "Obraz PNG 1× (340 × 260 px) (*.png)" << QSize(340, 260) << 3780;
+    QTest::newRow("2×") << 2 << "Obraz PNG 2× (680 × 520 px) (*.png)" << QSize(680, 520) << 7559;
+    QTest::newRow("3×") << 3 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780)
+                        << 11339;
+    QTest::newRow("4×") << 4 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780)
+                        << 11339;
+}
+
+void TestLab::pictureDensityProposed() {
+    QFETCH(int, screen);
+    QFETCH(QString, filter);
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerMetre);
+    QTemporaryDir home;
+    const DocumentsIn documents(home.path());
+    const test::PolishTexts texts;
+    Exporter exporter;
+    QWidget parent;
+    QString proposed;
+    QString proposedFilter;
+    QString folder;
+    ModalAnswers answers(&parent);
+    answers.add(acceptAsProposed(&proposed, &proposedFilter, &folder));
+    QVERIFY(exporter.savePicture(&parent, QStringLiteral("dopasowanie"), screen, [](int scale) {
+        QImage picture = scaledPicture(fitSize, scale);
+        drawFit(picture, {}, std::nullopt, QColor::fromRgb(highlight), QLocale::c());
+        return picture;
+    }));
+    QCOMPARE(proposed, QStringLiteral("dopasowanie.png"));
+    QCOMPARE(proposedFilter, filter);
+    const QImage saved(home.filePath(QStringLiteral("Documents/dopasowanie.png")), "PNG");
+    QCOMPARE(saved.size(), size);
+    QCOMPARE(saved.dotsPerMeterX(), dotsPerMetre);
+    QCOMPARE(saved.dotsPerMeterY(), dotsPerMetre);
 }
 
 LUNAWA_TEST_MAIN(TestLab)
