@@ -1272,17 +1272,20 @@ void TestLab::codeTypedIntoTheWindow() {
     QFETCH(QString, typed);
     QFETCH(bool, taken);
     Window w;
+    w.trigger("Pomiary1");
+    // A refusal is answered whenever it comes, so that one where none should be fails the test
+    // instead of waiting for an answer.
     QString refused;
-    std::vector<ModalAnswers::Answer> more;
-    if (!taken) {
-        more.push_back([&refused](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr && box->objectName() == QLatin1String("zlykod"));
-            refused = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-    useCode(w, typed, std::move(more));
+    ModalAnswers answers(&w.form);
+    answers.add(typeCode(typed));
+    answers.add([&refused](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr && box->objectName() == QLatin1String("zlykod"));
+        refused = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    choose(w, cathodeChoice(w)->count() - 1); // "Nieznana…"
+    QCOMPARE(refused.isEmpty(), taken);
     if (taken) {
         QCOMPARE(w.form.labBook().lab().cathode(), (Cathode{Metal::sodium, "K7QX", false}));
         QCOMPARE(w.form.experiment().workFunction(), 2.36);
