@@ -3,11 +3,13 @@
 // under a Polish and an American locale, and the readings' file after the program is killed at
 // random moments while readings are being added.
 
+#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/language.hpp"
 #include "app/panelview.hpp"
 #include "model/readings.hpp"
 #include "style/fonts.hpp"
+#include "tests/language.hpp"
 #include "tests/window.hpp"
 #include "tests/xvfb.hpp"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -27,6 +30,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -149,6 +153,35 @@ public:
         process_.kill();
         process_.waitForFinished(5000);
     }
+    // Closes the start-up hint with Enter and gives the main window the keyboard; false when
+    // either window did not come.
+    bool ready() {
+        const QString hint = window(QCoreApplication::translate("MainWindow", "Informacja"));
+        if (hint.isEmpty() || !focus(hint) ||
+            !xdotool({QStringLiteral("key"), QStringLiteral("Return")}) || !gone(hint)) {
+            return false;
+        }
+        main_ = window(QStringLiteral("Lunawa"));
+        return !main_.isEmpty() && pressInMain(QString());
+    }
+    // Presses `keys` (xdotool's names) in the main window; only gives it the keyboard when empty.
+    bool pressInMain(const QString& keys) {
+        if (!focus(main_)) {
+            return false;
+        }
+        // The focus reaches the program's event loop a moment after the server has it.
+        QThread::msleep(200);
+        return keys.isEmpty() || xdotool({QStringLiteral("key"), keys}).has_value();
+    }
+    // "Koniec" by its Alt+letter; whether the program then ended of itself.
+    bool quit() {
+        if (!pressInMain(test::mnemonicKey(
+                QCoreApplication::translate("MainWindow", "Ko&niec")))) {
+            return false;
+        }
+        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
     // The program's window of this title, once it shows; empty after `wait` ms without it.
     [[nodiscard]] QString window(const QString& title, int wait = 20000) const {
         const QDeadlineTimer deadline(wait);
@@ -196,6 +229,7 @@ public:
 private:
     QProcessEnvironment env_;
     QProcess process_;
+    QString main_;
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -216,6 +250,8 @@ private slots:
     void spreadsheetReadsNumbers_data();
     void spreadsheetReadsNumbers();
     void killedWhileRecording();
+    void twoProgramsOneFile_data();
+    void twoProgramsOneFile();
 };
 
 void TestLabDesktop::initTestCase() {
@@ -399,6 +435,131 @@ void TestLabDesktop::killedWhileRecording() {
     qInfo("%zu readings kept in 50 rounds, %d rounds killed halfway through", kept.size(), partial);
     // The kills fell among the readings, not only before the first or after the last.
     QVERIFY(partial >= 10);
+}
+
+// Two copies of Lunawa on one user's readings, in every order of their starts, their first
+// saves and their ends: "A" is the program itself, started, ended by "Koniec" or killed; "B" a
+// main window of this test's own, whose windows it reads. Steps: "+" starts, "r" records a
+// reading, "q" ends, "k" kills. The one that starts while the other holds the file shows that
+// file's readings, says in its lab's window that another window keeps them, and never writes
+// the file, also after the other has ended: its own readings would write over the other's.
+// Whoever starts while no running copy holds the file takes it, a killed copy's lock included.
+// After each step the file holds exactly the holder's readings.
+void TestLabDesktop::twoProgramsOneFile_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const char* steps) {
+        QTest::newRow(name) << QString::fromLatin1(steps).split(u' ');
+    };
+    row("the program second, before any file", "B+ A+ Br Ar Br Bq Ar Aq B+ Br");
+    row("the program first, before any file", "A+ B+ Ar Br Ar Aq Br Bq B+ Br");
+    row("the program first, ended while the other runs", "A+ Ar B+ Br Aq Br Bq A+ Ar Aq B+");
+    row("the program second, the first ended while it runs", "B+ Br A+ Ar Bq Ar Aq B+ Br");
+    row("killed before the other starts", "A+ Ar Ak B+ Br Bq");
+    row("killed while the other runs", "A+ Ar B+ Br Ak Br Bq B+ Br");
+    row("the program started after its kill", "A+ Ar Ak A+ Ar B+ Br Aq Bq");
+}
+
+void TestLabDesktop::twoProgramsOneFile() {
+    QFETCH(QStringList, steps);
+    QVERIFY(!xvfbDisplay().isEmpty());
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("Lunawa/readings.txt"));
+    const QString elsewhere = translated("ReadingsFile", "Pomiary zapisuje inne okno programu Lunawa.");
+    // What each copy should have, from the steps alone.
+    struct Copy {
+        bool running = false;
+        bool holds = false;
+        int readings = 0;
+    };
+    Copy a;
+    Copy b;
+    int kept = -1; // readings in the file; -1 while there is none
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Window> window;
+    const auto inFile = [&file]() -> int {
+        if (!QFile::exists(file)) {
+            return -1;
+        }
+        const QByteArray text = fileBytes(file);
+        const auto readings = parseSavedReadings(std::string_view(text.data(), text.size()));
+        return readings ? static_cast<int>(readings->size()) : -2;
+    };
+    for (const QString& step : steps) {
+        Copy& self = step.at(0) == u'A' ? a : b;
+        const Copy& other = step.at(0) == u'A' ? b : a;
+        const QChar what = step.at(1);
+        if (what == u'+') {
+            self.running = true;
+            self.holds = !(other.running && other.holds);
+            self.readings = std::max(kept, 0);
+            if (step.at(0) == u'A') {
+                program = std::make_unique<Program>(home.path());
+                QVERIFY2(program->start() && program->ready(),
+                         qPrintable(step + QStringLiteral(": the program did not come up")));
+            } else {
+                window = std::make_unique<Window>(std::make_unique<SeededRandom>(1),
+                                                  test::Ticks::Live, file);
+                window->trigger("Pomiary1");
+            }
+        } else if (what == u'r') {
+            ++self.readings;
+            kept = self.holds ? self.readings : kept;
+            if (step.at(0) == u'A') {
+                QVERIFY2(program->pressInMain(QStringLiteral("ctrl+d")), qPrintable(step));
+            } else {
+                window->trigger("DopiszPomiar1");
+            }
+        } else {
+            self = {};
+            if (step.at(0) == u'A') {
+                if (what == u'q') {
+                    QVERIFY2(program->quit(), qPrintable(step + QStringLiteral(": no clean end")));
+                } else {
+                    program->kill();
+                }
+                program.reset();
+            } else {
+                window.reset();
+            }
+        }
+        // The program's saves come a moment after its keys; what should not change is given
+        // the same while to show that it does not.
+        const QDeadlineTimer deadline(step.at(0) == u'A' ? 5000 : 0);
+        while (inFile() != kept && !deadline.hasExpired()) {
+            QThread::msleep(20);
+        }
+        if (step.at(0) == u'A' && what == u'r' && !a.holds) {
+            QThread::msleep(700);
+        }
+        QVERIFY2(inFile() == kept, qPrintable(QStringLiteral("after %1 of \"%2\": %3 readings in "
+                                                             "the file, expected %4")
+                                                  .arg(step, steps.join(u' '))
+                                                  .arg(inFile())
+                                                  .arg(kept)));
+        if (window) {
+            const LabBook& book = window->form.labBook();
+            QVERIFY2(static_cast<int>(book.lab().readings().size()) == b.readings,
+                     qPrintable(QStringLiteral("after %1: this window shows %2 readings, not %3")
+                                    .arg(step)
+                                    .arg(book.lab().readings().size())
+                                    .arg(b.readings)));
+            const auto* note = window->form.labWindow()->findChild<QLabel*>(QStringLiteral("uwagi1"));
+            QVERIFY(note != nullptr);
+            QVERIFY2(note->isVisibleTo(window->form.labWindow()) == !b.holds &&
+                         note->text() == (b.holds ? QString() : elsewhere),
+                     qPrintable(QStringLiteral("after %1: the note says \"%2\"")
+                                    .arg(step, note->text())));
+        }
+    }
+    if (program) {
+        QVERIFY(program->quit());
+    }
+    window.reset();
+    QStringList others =
+        QDir(home.filePath(QStringLiteral("Lunawa"))).entryList(QDir::Files | QDir::Hidden);
+    others.removeAll(QStringLiteral("readings.txt"));
+    others.removeAll(QStringLiteral("readings.txt.lock")); // a killed copy's, taken over since
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(u", ")));
 }
 
 int main(int argc, char* argv[]) {
