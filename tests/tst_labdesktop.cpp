@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -444,7 +445,8 @@ void TestLabDesktop::killedWhileRecording() {
 // file's readings, says in its lab's window that another window keeps them, and never writes
 // the file, also after the other has ended: its own readings would write over the other's.
 // Whoever starts while no running copy holds the file takes it, a killed copy's lock included.
-// After each step the file holds exactly the holder's readings.
+// After each step the file holds exactly the holder's readings. A copy starts second as in a
+// lesson, an hour after the first.
 void TestLabDesktop::twoProgramsOneFile_data() {
     QTest::addColumn<QStringList>("steps");
     const auto row = [](const char* name, const char* steps) {
@@ -489,6 +491,13 @@ void TestLabDesktop::twoProgramsOneFile() {
         const Copy& other = step.at(0) == u'A' ? b : a;
         const QChar what = step.at(1);
         if (what == u'+') {
+            if (other.running) {
+                // The other copy has run for an hour, as in a lesson: its lock is that old.
+                QFile lock(file + QStringLiteral(".lock"));
+                QVERIFY(lock.open(QIODevice::ReadWrite) &&
+                        lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
             self.running = true;
             self.holds = !(other.running && other.holds);
             self.readings = std::max(kept, 0);
