@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLocale>
@@ -35,11 +36,28 @@ namespace lunawa::monkey {
 
 // The experiment's facts as the checks need them, written out here so that the expectations do
 // not come from the code under test.
-inline constexpr int lastEmittingWavelength =
-    578;                                    // nm: 1239/578 eV is just above the work function
 inline constexpr double stepSeconds = 0.04; // motion timer interval
 inline constexpr double tubeLeft = -4.0;    // px: an electron is live while -4 <= x <= 104
 inline constexpr double tubeRight = 104.0;
+
+// The cathodes a class chooses by name, with their work functions in eV (the photocell's own
+// first), and the photon energy in eV of light of wavelength lambda in nm.
+struct MonkeyCathode {
+    Metal metal;
+    double workFunction;
+};
+inline constexpr std::array<MonkeyCathode, 9> cathodes{{{Metal::standard, 2.14},
+                                                        {Metal::caesium, 1.95},
+                                                        {Metal::rubidium, 2.261},
+                                                        {Metal::potassium, 2.29},
+                                                        {Metal::sodium, 2.36},
+                                                        {Metal::barium, 2.52},
+                                                        {Metal::calcium, 2.87},
+                                                        {Metal::lithium, 2.93},
+                                                        {Metal::zinc, 3.63}}};
+inline double photonEnergy(int lambda) {
+    return 1239.0 / lambda;
+}
 
 inline bool frozen(const Electron& c) {
     return c.x > tubeRight || c.x < tubeLeft;
@@ -77,13 +95,14 @@ enum class Kind {
     Record,   // "Dopisz pomiar" by its key
     Remove,   // a row of the lab's table selected, then "Usuń pomiar"
     Clear,    // "Wyczyść", answered yes or no
-    LabWindow // "Pomiary" opened, or its window closed
+    LabWindow, // "Pomiary" opened, or its window closed
+    Cathode    // a cathode chosen by name in the lab's window, the question answered yes or no
 };
 
 struct Event {
     Kind kind = Kind::Idle;
     int slider = 0;        // for Key, SetValue and Drag
-    int key = 0;           // for Key; for Clear, 1 when the answer is yes
+    int key = 0;           // for Key; for Clear and Cathode, 1 when the answer is yes
     std::vector<int> path; // the target of SetValue, the positions a Drag passes
 };
 
@@ -124,6 +143,10 @@ inline QString describe(const Event& e) {
                (e.key == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
     case Kind::LabWindow:
         return QStringLiteral("Pomiary opened or closed");
+    case Kind::Cathode:
+        return QStringLiteral("cathode %1 chosen, a question answered %2")
+            .arg(e.path.front())
+            .arg(e.key == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     return {};
 }
@@ -157,6 +180,9 @@ public:
                 e.path = {uniform(0, 40)};
             } else if (kind == Kind::Clear) {
                 e.key = uniform(0, 3) == 0 ? 1 : 0;
+            } else if (kind == Kind::Cathode) {
+                e.path = {uniform(0, cathodes.size() - 1)};
+                e.key = uniform(0, 3) == 0 ? 1 : 0; // readings are seldom thrown away
             } else if (kind == Kind::Drag) {
                 const int stops = uniform(2, 8);
                 for (int i = 0; i < stops; ++i) {
@@ -178,7 +204,7 @@ private:
             Weight{Kind::SetValue, 900}, Weight{Kind::Drag, 400},      Weight{Kind::Pause, 250},
             Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
-            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},
+            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Cathode, 10},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -223,6 +249,10 @@ struct Coverage {
     int keptOnNo = 0;    // tables kept after a no
     int labReopened = 0; // "Pomiary" shown again after its window was closed
     std::size_t mostReadings = 0;
+    int cathodes = 0;         // cathodes changed
+    int cathodeStopped = 0;   // changes that stopped the emission under the light
+    int cathodeStarted = 0;   // changes that started it
+    int cathodeKeptOnNo = 0;  // changes refused, the series kept
 };
 
 // One window driven by events, with every check after every event.
@@ -239,6 +269,8 @@ public:
         for (const int slider : {Window::intensity, Window::voltage, Window::wavelength}) {
             QObject::connect(w_.slider(slider), &QSlider::valueChanged, &w_.form, [this, slider] {
                 moved_.at(static_cast<std::size_t>(slider)) = true;
+                // The light changed: what "Pauza" held comes out again.
+                held_ = held_ && slider == Window::voltage;
                 noteStops();
             });
         }
@@ -272,10 +304,12 @@ public:
             break;
         case Kind::Pause:
             w_.trigger("Pauza1");
+            held_ = true;
             noteStops();
             break;
         case Kind::Resume:
             w_.trigger("Kontynuacja1");
+            held_ = false;
             if (planted_) { // a wiring fault: "Kontynuacja" leaves emission off
                 w_.emissionTimer()->stop();
             }
@@ -329,6 +363,11 @@ public:
                 return f;
             }
             break;
+        case Kind::Cathode:
+            if (auto f = applyCathode(e)) {
+                return f;
+            }
+            break;
         }
         if (s->value() != valueBefore) {
             ++(e.kind == Kind::Key ? coverage_.keyMoves : coverage_.dragMoves).at(e.slider);
@@ -342,7 +381,8 @@ public:
         // timer that went off during the event (a drag across the threshold) starts afresh, and
         // an emission tick sets its timer's next interval.
         const bool loopRan = e.kind == Kind::Idle || e.kind == Kind::Description ||
-                             e.kind == Kind::About || e.kind == Kind::Clear;
+                             e.kind == Kind::About || e.kind == Kind::Clear ||
+                             (e.kind == Kind::Cathode && asked_);
         if (!loopRan) {
             const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
             if (auto f = checkCountdowns(motionStopped_ ? -1 : motionLeft,
@@ -462,6 +502,56 @@ private:
         return checkLab();
     }
 
+    // A cathode chosen in the lab's window, opened for it where it is not: with readings in the
+    // table the lab asks first, and only a yes starts the new series; the same cathode changes
+    // nothing. Right after it the timers and the electrons follow the new cathode (the checks
+    // after every event); the electrons already out stay.
+    std::optional<Failure> applyCathode(const Event& e) {
+        if (w_.form.labWindow() == nullptr || !w_.form.labWindow()->isVisible()) {
+            w_.trigger("Pomiary1");
+        }
+        const std::size_t wanted = static_cast<std::size_t>(e.path.front());
+        const bool yes = e.key == 1;
+        const bool change = wanted != cathode_;
+        const bool question = change && !readings_.empty();
+        asked_ = false;
+        test::ModalAnswers answers(&w_.form);
+        answers.add([this, yes](QWidget* modal) {
+            asked_ = true;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            (box != nullptr ? box->button(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr)
+                ->click();
+        });
+        auto* choice = w_.form.labWindow()->findChild<QComboBox*>(QStringLiteral("katoda1"));
+        const int index = choice->findData(static_cast<int>(cathodes.at(wanted).metal));
+        if (index < 0) {
+            return fail("cathode", QStringLiteral("no entry for cathode %1").arg(wanted));
+        }
+        const bool emitted = w_.emission();
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+        if (asked_ != question) {
+            return fail("cathode", QStringLiteral("%1 asked, with %2 readings")
+                                       .arg(QLatin1String(asked_ ? "" : "not"))
+                                       .arg(readings_.size()));
+        }
+        if (change && (!question || yes)) {
+            cathode_ = wanted;
+            readings_.clear();
+            ++coverage_.cathodes;
+            coverage_.cathodeStopped += emitted && !w_.emission() ? 1 : 0;
+            coverage_.cathodeStarted += !emitted && w_.emission() ? 1 : 0;
+        } else if (question) {
+            ++coverage_.cathodeKeptOnNo;
+        }
+        if (w_.form.labBook().lab().cathode().metal != cathodes.at(cathode_).metal) {
+            return fail("cathode", QStringLiteral("the series is on another cathode than %1")
+                                       .arg(cathode_));
+        }
+        noteStops();
+        return checkLab();
+    }
+
     // The lab holds exactly the readings recorded and not removed, in order, and its table shows
     // each one's wavelength and voltage in the row of the same place.
     std::optional<Failure> checkLab() const {
@@ -546,14 +636,21 @@ private:
                                         .arg(x.voltageStep())
                                         .arg(x.wavelength()));
         }
-        if (w_.motion() != x.motionRuns() || w_.emission() != x.emissionRuns()) {
-            return fail("timers", QStringLiteral("Timer1 %1, Timer2 %2; expected %3, %4")
+        // Electrons come out where the light is on and its photons' energy exceeds the
+        // cathode's work function, unless "Pauza" holds them back; elsewhere none.
+        const double w = cathodes.at(cathode_).workFunction;
+        const bool emits = w_.pI() > 0 && photonEnergy(lambda) > w && !held_;
+        if (w_.motion() != x.motionRuns() || w_.emission() != emits) {
+            return fail("timers", QStringLiteral("Timer1 %1, Timer2 %2; expected %3, %4 (%5 nm, "
+                                                 "W = %6 eV)")
                                       .arg(w_.motion())
                                       .arg(w_.emission())
                                       .arg(x.motionRuns())
-                                      .arg(x.emissionRuns()));
+                                      .arg(emits)
+                                      .arg(lambda)
+                                      .arg(w));
         }
-        const double expected = -(1239.0 / lambda - 2.14);
+        const double expected = -(photonEnergy(lambda) - w);
         if (x.stoppingVoltage() != expected) {
             return fail("stopping voltage", QStringLiteral("%1 V at %2 nm, expected %3")
                                                 .arg(x.stoppingVoltage(), 0, 'g', 17)
@@ -653,10 +750,13 @@ private:
     std::optional<Failure> checkEmission() {
         const int lambda = w_.lambda();
         const int pI = w_.pI();
-        if (lambda > lastEmittingWavelength || pI == 0) {
-            return fail(
-                "threshold",
-                QStringLiteral("an electron was emitted at %1 nm, pI %2").arg(lambda).arg(pI));
+        const double w = cathodes.at(cathode_).workFunction;
+        if (photonEnergy(lambda) <= w || pI == 0) {
+            return fail("threshold", QStringLiteral("an electron was emitted at %1 nm, pI %2, "
+                                                    "W = %3 eV")
+                                         .arg(lambda)
+                                         .arg(pI)
+                                         .arg(w));
         }
         std::vector<Electron> survivors;
         std::copy_if(before_.begin(), before_.end(), std::back_inserter(survivors),
@@ -674,13 +774,14 @@ private:
                                      .arg(now.size()));
         }
         const Electron& born = now.back();
-        const double b = std::sqrt(1239.0 / lambda - 2.14);
+        const double b = std::sqrt(photonEnergy(lambda) - w);
         const double spread = std::nearbyint(70.0 * b); // vx is 10 b plus 0 .. spread - 1
         const double extra = born.vx - 10.0 * b;
         const bool speedOk = std::abs(extra - std::nearbyint(extra)) < 1e-9 && extra > -1e-9 &&
                              extra < std::max(spread, 1.0) - 0.5;
         if (born.x != 0.0 || born.t != 0.0 || !speedOk) {
-            return fail("new electron", QStringLiteral("%1 at %2 nm").arg(show(born)).arg(lambda));
+            return fail("new electron",
+                        QStringLiteral("%1 at %2 nm, W = %3 eV").arg(show(born)).arg(lambda).arg(w));
         }
         const int interval = w_.emissionTimer()->interval();
         const int bound = static_cast<int>(std::nearbyint(4000.0 / (2 * pI - 1)));
@@ -695,6 +796,9 @@ private:
     std::array<const QLabel*, 4> labels_{};
     std::array<bool, 3> moved_{}; // whether each slider's handler has rewritten its labels
     bool planted_ = false;
+    std::size_t cathode_ = 0; // of the list above: the series' cathode
+    bool held_ = false;       // emission held back by "Pauza"
+    bool asked_ = false;      // the last cathode's choice asked a question
     bool motionWas_ = false;
     bool emissionWas_ = false;
     bool motionStopped_ = false;

@@ -92,6 +92,14 @@ void TestRobustness::monkey() {
     QVERIFY(c.keptOnNo > 0);
     QVERIFY(c.labReopened > 0);
     QVERIFY(c.mostReadings > 30);
+    // Cathodes were changed under the light, stopping and starting its electrons, and a change
+    // was refused where it would have thrown readings away.
+    qInfo("cathodes: %d changed, %d stopped the emission, %d started it, %d refused",
+          c.cathodes, c.cathodeStopped, c.cathodeStarted, c.cathodeKeptOnNo);
+    QVERIFY(c.cathodes > 20);
+    QVERIFY(c.cathodeStopped > 0);
+    QVERIFY(c.cathodeStarted > 0);
+    QVERIFY(c.cathodeKeptOnNo > 0);
 }
 
 // With a fault planted in the wiring ("Kontynuacja" leaves emission off), the monkey
