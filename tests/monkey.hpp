@@ -92,9 +92,9 @@ enum class Kind {
     Description,
     About,
     Idle,
-    Record,   // "Dopisz pomiar" by its key
-    Remove,   // a row of the lab's table selected, then "Usuń pomiar"
-    Clear,    // "Wyczyść", answered yes or no
+    Record,    // "Dopisz pomiar" by its key
+    Remove,    // a row of the lab's table selected, then "Usuń pomiar"
+    Clear,     // "Wyczyść", answered yes or no
     LabWindow, // "Pomiary" opened, or its window closed
     Cathode    // a cathode chosen by name in the lab's window, the question answered yes or no
 };
@@ -249,10 +249,10 @@ struct Coverage {
     int keptOnNo = 0;    // tables kept after a no
     int labReopened = 0; // "Pomiary" shown again after its window was closed
     std::size_t mostReadings = 0;
-    int cathodes = 0;         // cathodes changed
-    int cathodeStopped = 0;   // changes that stopped the emission under the light
-    int cathodeStarted = 0;   // changes that started it
-    int cathodeKeptOnNo = 0;  // changes refused, the series kept
+    int cathodes = 0;        // cathodes changed
+    int cathodeStopped = 0;  // changes that stopped the emission under the light
+    int cathodeStarted = 0;  // changes that started it
+    int cathodeKeptOnNo = 0; // changes refused, the series kept
 };
 
 // One window driven by events, with every check after every event.
@@ -545,8 +545,8 @@ private:
             ++coverage_.cathodeKeptOnNo;
         }
         if (w_.form.labBook().lab().cathode().metal != cathodes.at(cathode_).metal) {
-            return fail("cathode", QStringLiteral("the series is on another cathode than %1")
-                                       .arg(cathode_));
+            return fail("cathode",
+                        QStringLiteral("the series is on another cathode than %1").arg(cathode_));
         }
         noteStops();
         return checkLab();
@@ -780,8 +780,9 @@ private:
         const bool speedOk = std::abs(extra - std::nearbyint(extra)) < 1e-9 && extra > -1e-9 &&
                              extra < std::max(spread, 1.0) - 0.5;
         if (born.x != 0.0 || born.t != 0.0 || !speedOk) {
-            return fail("new electron",
-                        QStringLiteral("%1 at %2 nm, W = %3 eV").arg(show(born)).arg(lambda).arg(w));
+            return fail(
+                "new electron",
+                QStringLiteral("%1 at %2 nm, W = %3 eV").arg(show(born)).arg(lambda).arg(w));
         }
         const int interval = w_.emissionTimer()->interval();
         const int bound = static_cast<int>(std::nearbyint(4000.0 / (2 * pI - 1)));

@@ -34,9 +34,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
-#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -1156,9 +1156,9 @@ struct KeptState {
 
 void TestLab::everyChangeKeptAtOnce_data() {
     QTest::addColumn<int>("changes");
-    const char* names[] = {"a reading",        "a second reading",  "a removal",
-                           "a clear",          "a reading again",   "potassium by name",
-                           "a teacher's code", "a hidden reading",  "the metal shown"};
+    const char* names[] = {"a reading",        "a second reading", "a removal",
+                           "a clear",          "a reading again",  "potassium by name",
+                           "a teacher's code", "a hidden reading", "the metal shown"};
     for (int i = 0; i < 9; ++i) {
         QTest::addRow("%d: %s", i + 1, names[i]) << i + 1;
     }
@@ -1182,23 +1182,21 @@ void TestLab::everyChangeKeptAtOnce() {
     const QString hiddenText = QStringLiteral("nieznana (K7QX)");
     const QString shownText = QStringLiteral("sód (Na), W = 2.36 eV, kod K7QX");
     const std::vector<KeptState> after{
-        {{{}, {a}}, standardText},
-        {{{}, {a, b}}, standardText},
-        {{{}, {b}}, standardText},
-        {{{}, {}}, standardText},
-        {{{}, {c}}, standardText},
-        {{potassium, {}}, potassiumText},
-        {{hidden, {}}, hiddenText},
-        {{hidden, {d}}, hiddenText},
-        {{shown, {d}}, shownText},
+        {{{}, {a}}, standardText},  {{{}, {a, b}}, standardText}, {{{}, {b}}, standardText},
+        {{{}, {}}, standardText},   {{{}, {c}}, standardText},    {{potassium, {}}, potassiumText},
+        {{hidden, {}}, hiddenText}, {{hidden, {d}}, hiddenText},  {{shown, {d}}, shownText},
     };
     {
         Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
         w.trigger("Pomiary1");
         LabWindow* lab = w.form.labWindow();
         const std::vector<std::function<void()>> change{
-            [&] { record(w, {a.wavelength, a.voltageStep, a.intensityStep}); },
-            [&] { record(w, {b.wavelength, b.voltageStep, b.intensityStep}); },
+            [&] {
+                record(w, {a.wavelength, a.voltageStep, a.intensityStep});
+            },
+            [&] {
+                record(w, {b.wavelength, b.voltageStep, b.intensityStep});
+            },
             [&] {
                 table(w)->selectRow(0);
                 lab->findChild<QPushButton*>(QStringLiteral("Usun1"))->click();
@@ -1209,7 +1207,9 @@ void TestLab::everyChangeKeptAtOnce() {
                 lab->findChild<QPushButton*>(QStringLiteral("Wyczysc1"))->click();
                 QVERIFY(answers.allGiven());
             },
-            [&] { record(w, {c.wavelength, c.voltageStep, c.intensityStep}); },
+            [&] {
+                record(w, {c.wavelength, c.voltageStep, c.intensityStep});
+            },
             [&] {
                 ModalAnswers answers(&w.form);
                 answers.add(answerQuestion("zmianakatody", QMessageBox::Yes));
@@ -1217,7 +1217,9 @@ void TestLab::everyChangeKeptAtOnce() {
                 QVERIFY(answers.allGiven());
             },
             [&] { useCode(w, QStringLiteral("K7QX")); },
-            [&] { record(w, {d.wavelength, d.voltageStep, d.intensityStep}); },
+            [&] {
+                record(w, {d.wavelength, d.voltageStep, d.intensityStep});
+            },
             [&] {
                 ModalAnswers answers(&w.form);
                 answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
@@ -1249,7 +1251,8 @@ void TestLab::everyChangeKeptAtOnce() {
     QCOMPARE(cathodeChoice(again)->currentText(), last.choice);
     QCOMPARE(again.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->isEnabled(),
              last.series.cathode.hidden());
-    QCOMPARE(again.form.experiment().workFunction(), metalData(last.series.cathode.metal).workFunction);
+    QCOMPARE(again.form.experiment().workFunction(),
+             metalData(last.series.cathode.metal).workFunction);
 }
 
 // A code typed into the window's dialog as a pupil types it: small letters and spaces are
@@ -1325,8 +1328,10 @@ void TestLab::cathodeChangedUnderTheLight() {
     QFETCH(int, lambda);
     QFETCH(QList<int>, cathodes);
     // The work functions of the handbook, in eV, written out here.
-    const std::map<Metal, double> workFunction{{Metal::standard, 2.14}, {Metal::caesium, 1.95},
-                                               {Metal::potassium, 2.29}, {Metal::lithium, 2.93},
+    const std::map<Metal, double> workFunction{{Metal::standard, 2.14},
+                                               {Metal::caesium, 1.95},
+                                               {Metal::potassium, 2.29},
+                                               {Metal::lithium, 2.93},
                                                {Metal::zinc, 3.63}};
     const double photon = 1239.0 / lambda;
     Window w(std::make_unique<SeededRandom>(5), test::Ticks::Held);
@@ -1351,9 +1356,11 @@ void TestLab::cathodeChangedUnderTheLight() {
         QVERIFY2(w.electrons().size() >= 1, qPrintable(where));
         const double b = std::sqrt(kmax);
         const double extra = w.electrons().back().vx - 10 * b;
-        QVERIFY2(std::abs(extra - std::round(extra)) < 1e-9 && extra > -1e-9 &&
-                     extra < std::round(70 * b),
-                 qPrintable(QStringLiteral("%1: vx %2, b %3").arg(where).arg(w.electrons().back().vx).arg(b)));
+        QVERIFY2(
+            std::abs(extra - std::round(extra)) < 1e-9 && extra > -1e-9 &&
+                extra < std::round(70 * b),
+            qPrintable(
+                QStringLiteral("%1: vx %2, b %3").arg(where).arg(w.electrons().back().vx).arg(b)));
     }
 }
 
@@ -1365,18 +1372,23 @@ void TestLab::tableSeenAndHeard_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("headers");
-    QTest::addColumn<QStringList>("first"); // 600 nm at 0 V, 50 %
+    QTest::addColumn<QStringList>("first");  // 600 nm at 0 V, 50 %
     QTest::addColumn<QStringList>("second"); // 380 nm at -1.5 V, 30 %
-    QTest::newRow("pl") << "pl" << "pl_PL" << "Tabela pomiarów"
+    QTest::newRow("pl") << "pl"
+                        << "pl_PL"
+                        << "Tabela pomiarów"
                         << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [j.u.]", "Uwagi"}
                         << QStringList{"600", "5,00", "0,00", "0,000", "brak emisji"}
                         << QStringList{"380", "7,89", "-1,50", "0,000", "↑ zwiększ U"};
-    QTest::newRow("uk") << "uk" << "uk_UA" << "Таблиця вимірювань"
-                        << QStringList{"λ [нм]", "f [10^14 Гц]", "U [В]", "I [ум. од.]",
-                                       "Примітки"}
+    QTest::newRow("uk") << "uk"
+                        << "uk_UA"
+                        << "Таблиця вимірювань"
+                        << QStringList{"λ [нм]", "f [10^14 Гц]", "U [В]", "I [ум. од.]", "Примітки"}
                         << QStringList{"600", "5,00", "0,00", "0,000", "немає емісії"}
                         << QStringList{"380", "7,89", "-1,50", "0,000", "↑ збільшити U"};
-    QTest::newRow("en") << "en" << "en_US" << "Table of measurements"
+    QTest::newRow("en") << "en"
+                        << "en_US"
+                        << "Table of measurements"
                         << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [a.u.]", "Notes"}
                         << QStringList{"600", "5.00", "0.00", "0.000", "no emission"}
                         << QStringList{"380", "7.89", "-1.50", "0.000", "↑ raise U"};
@@ -1459,8 +1471,8 @@ void TestLab::exportDefaults_data() {
     row("en", "", "Zapisz1", "measurements.csv", "CSV table (*.csv)", {});
     row("en", "rys4", "ZapiszObraz1", "fit.png", "PNG picture 1× (340 × 260 px) (*.png)",
         {340, 260});
-    row("en", "rys2", "ZapiszObraz1", "characteristic.png",
-        "PNG picture 1× (340 × 260 px) (*.png)", {340, 260});
+    row("en", "rys2", "ZapiszObraz1", "characteristic.png", "PNG picture 1× (340 × 260 px) (*.png)",
+        {340, 260});
 }
 
 // The user's documents folder in `home` while it lives: Qt looks for it under HOME, where no
@@ -1555,10 +1567,8 @@ void TestLab::pictureDensityProposed_data() {
     QTest::addColumn<int>("dotsPerMetre"); // 96 dpi times the density
     QTest::newRow("1×") << 1 << "Obraz PNG 1× (340 × 260 px) (*.png)" << QSize(340, 260) << 3780;
     QTest::newRow("2×") << 2 << "Obraz PNG 2× (680 × 520 px) (*.png)" << QSize(680, 520) << 7559;
-    QTest::newRow("3×") << 3 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780)
-                        << 11339;
-    QTest::newRow("4×") << 4 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780)
-                        << 11339;
+    QTest::newRow("3×") << 3 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780) << 11339;
+    QTest::newRow("4×") << 4 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780) << 11339;
 }
 
 void TestLab::pictureDensityProposed() {

@@ -176,8 +176,7 @@ public:
     }
     // "Koniec" by its Alt+letter; whether the program then ended of itself.
     bool quit() {
-        if (!pressInMain(test::mnemonicKey(
-                QCoreApplication::translate("MainWindow", "Ko&niec")))) {
+        if (!pressInMain(test::mnemonicKey(QCoreApplication::translate("MainWindow", "Ko&niec")))) {
             return false;
         }
         return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
@@ -466,7 +465,8 @@ void TestLabDesktop::twoProgramsOneFile() {
     QVERIFY(!xvfbDisplay().isEmpty());
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("Lunawa/readings.txt"));
-    const QString elsewhere = translated("ReadingsFile", "Pomiary zapisuje inne okno programu Lunawa.");
+    const QString elsewhere =
+        translated("ReadingsFile", "Pomiary zapisuje inne okno programu Lunawa.");
     // What each copy should have, from the steps alone.
     struct Copy {
         bool running = false;
@@ -552,12 +552,13 @@ void TestLabDesktop::twoProgramsOneFile() {
                                     .arg(step)
                                     .arg(book.lab().readings().size())
                                     .arg(b.readings)));
-            const auto* note = window->form.labWindow()->findChild<QLabel*>(QStringLiteral("uwagi1"));
+            const auto* note =
+                window->form.labWindow()->findChild<QLabel*>(QStringLiteral("uwagi1"));
             QVERIFY(note != nullptr);
             QVERIFY2(note->isVisibleTo(window->form.labWindow()) == !b.holds &&
                          note->text() == (b.holds ? QString() : elsewhere),
-                     qPrintable(QStringLiteral("after %1: the note says \"%2\"")
-                                    .arg(step, note->text())));
+                     qPrintable(
+                         QStringLiteral("after %1: the note says \"%2\"").arg(step, note->text())));
         }
     }
     if (program) {

@@ -1840,9 +1840,9 @@ void TestPanels::fitPlotPoints() {
 // The fitted line, 2 px wide in the curves' colour, on Kmax = h f - W: a line at the height y
 // of the plot inks the rows y and y + 1, so in every column it crosses, its pixels' rows less
 // half a pixel lie within 2.5 px of that line's height there (its ends are whole pixels, its
-// round ends reach 3.5 px about them), and nowhere else. It runs from where it enters the plot, at 3 10^14 Hz or
-// where Kmax is -0.5 eV, to where it leaves, at 9 10^14 Hz or where Kmax is 2 eV. The slope is
-// h in eV per 10^14 Hz, 6.62607015e-34 J s x 1e14 Hz / 1.602176634e-19 J.
+// round ends reach 3.5 px about them), and nowhere else. It runs from where it enters the plot, at
+// 3 10^14 Hz or where Kmax is -0.5 eV, to where it leaves, at 9 10^14 Hz or where Kmax is 2 eV. The
+// slope is h in eV per 10^14 Hz, 6.62607015e-34 J s x 1e14 Hz / 1.602176634e-19 J.
 void TestPanels::fitPlotLine_data() {
     QTest::addColumn<double>("planck"); // 10^-34 J s
     QTest::addColumn<double>("workFunction");

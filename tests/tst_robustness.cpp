@@ -94,8 +94,8 @@ void TestRobustness::monkey() {
     QVERIFY(c.mostReadings > 30);
     // Cathodes were changed under the light, stopping and starting its electrons, and a change
     // was refused where it would have thrown readings away.
-    qInfo("cathodes: %d changed, %d stopped the emission, %d started it, %d refused",
-          c.cathodes, c.cathodeStopped, c.cathodeStarted, c.cathodeKeptOnNo);
+    qInfo("cathodes: %d changed, %d stopped the emission, %d started it, %d refused", c.cathodes,
+          c.cathodeStopped, c.cathodeStarted, c.cathodeKeptOnNo);
     QVERIFY(c.cathodes > 20);
     QVERIFY(c.cathodeStopped > 0);
     QVERIFY(c.cathodeStarted > 0);
