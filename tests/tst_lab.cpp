@@ -1394,6 +1394,17 @@ void TestLab::tableSeenAndHeard_data() {
                         << QStringList{"380", "7.89", "-1.50", "0.000", "↑ raise U"};
 }
 
+// The names of a cell's header cells. Qt makes them afresh for each call and leaves them to
+// whoever asked: they are handed to its cache, which then lets them go.
+QStringList namesOfHeaders(const QList<QAccessibleInterface*>& cells) {
+    QStringList names;
+    for (QAccessibleInterface* cell : cells) {
+        names << cell->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
+    return names;
+}
+
 void TestLab::tableSeenAndHeard() {
     QFETCH(QString, language);
     QFETCH(QString, locale);
@@ -1433,11 +1444,10 @@ void TestLab::tableSeenAndHeard() {
                      qPrintable(where));
             QCOMPARE(cellHeard->text(QAccessible::Name), rows.at(row).at(column));
             QAccessibleTableCellInterface* place = cellHeard->tableCellInterface();
-            const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
-            const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
-            QVERIFY2(columnHeaders.size() == 1 && rowHeaders.size() == 1, qPrintable(where));
-            QCOMPARE(columnHeaders.first()->text(QAccessible::Name), headers.at(column));
-            QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QString::number(row + 1));
+            const QStringList columnHeaders = namesOfHeaders(place->columnHeaderCells());
+            const QStringList rowHeaders = namesOfHeaders(place->rowHeaderCells());
+            QCOMPARE(columnHeaders, QStringList{headers.at(column)});
+            QCOMPARE(rowHeaders, QStringList{QString::number(row + 1)});
         }
     }
 }
