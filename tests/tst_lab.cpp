@@ -4,11 +4,11 @@
 // by name or hidden behind a teacher's code, the hidden metal found by measuring and told
 // nowhere until it is shown.
 
-#include "app/cathodetexts.hpp"
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
 #include "app/panelview.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/labbook.hpp"
 #include "panels/panels.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
@@ -347,7 +347,7 @@ void TestLab::fitThroughTheWindow() {
     // The plot shows a red point for every reading and the fitted line in the curves' colour.
     const QImage plot = w.form.labWindow()->findChild<PanelView*>(QStringLiteral("rys4"))->image();
     QImage expected = scaledPicture(fitSize, 1);
-    drawFit(expected, stoppingReadings(w.form.labBook().lab().readings()), fit,
+    drawFit(expected, fitPlot(stoppingReadings(w.form.labBook().lab().readings()), fit),
             QColor::fromRgb(highlight), QLocale());
     QCOMPARE(plot, expected);
 }
@@ -769,9 +769,10 @@ void TestLab::panelPictures() {
     if (panel == QLatin1String("rys1")) {
         drawScene(expected, {w.electrons(), w.pI(), w.pU(), w.lambda(), nullptr});
     } else if (panel == QLatin1String("rys2")) {
-        drawCharacteristic(expected, w.pI(), w.lambda(), w.pU() / 20.0, workFunction, curves);
+        drawCharacteristic(
+            expected, {PhotocurrentCurve(w.pI(), w.lambda(), workFunction), w.pU() / 20.0}, curves);
     } else {
-        drawEnergy(expected, w.lambda(), EnergyCathode{workFunction}, curves, QLocale());
+        drawEnergy(expected, energyPlot(w.lambda(), workFunction), curves, QLocale());
     }
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(polishFolder()));
@@ -887,10 +888,11 @@ void TestLab::cathodeByName() {
     QVERIFY(!w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->isEnabled());
 
     QImage energy = scaledPicture(energySize, 1);
-    drawEnergy(energy, 450, EnergyCathode{2.29}, QColor::fromRgb(highlight), QLocale());
+    drawEnergy(energy, energyPlot(450, 2.29), QColor::fromRgb(highlight), QLocale());
     QCOMPARE(w.panel("rys3"), energy);
     QImage characteristic = scaledPicture(characteristicSize, 1);
-    drawCharacteristic(characteristic, 10, 450, -0.6, 2.29, QColor::fromRgb(highlight));
+    drawCharacteristic(characteristic, {PhotocurrentCurve(10, 450, 2.29), -0.6},
+                       QColor::fromRgb(highlight));
     QCOMPARE(w.panel("rys2"), characteristic);
 
     // An empty series changes without asking; its results show the cathode's own W beside the fit.
@@ -1069,7 +1071,7 @@ void TestLab::hiddenCathodeNotTold() {
     QVERIFY(hidden.contains(translated("Cathodes", "Katoda: %1")
                                 .arg(translated("Cathodes", "nieznana (%1)").arg(code))));
     QImage energy = scaledPicture(energySize, 1);
-    drawEnergy(energy, 380, EnergyCathode{metalData(metal).workFunction, false},
+    drawEnergy(energy, energyPlot(380, metalData(metal).workFunction, false),
                QColor::fromRgb(highlight), QLocale());
     QCOMPARE(w.panel("rys3"), energy);
 
@@ -1078,8 +1080,8 @@ void TestLab::hiddenCathodeNotTold() {
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
     QVERIFY(answers.allGiven());
     QVERIFY(!told(everything()).isEmpty());
-    drawEnergy(energy, 380, EnergyCathode{metalData(metal).workFunction, true},
-               QColor::fromRgb(highlight), QLocale());
+    drawEnergy(energy, energyPlot(380, metalData(metal).workFunction), QColor::fromRgb(highlight),
+               QLocale());
     QCOMPARE(w.panel("rys3"), energy);
 }
 
