@@ -302,7 +302,6 @@ private slots:
     void readingsKeptBetweenSessions();
     void unreadableFileSetAside();
     void secondProgramLeavesTheFileAlone();
-    void unfinishedSaveRemoved();
     void keepingProblemShownUntilMended();
     void tableOut_data();
     void tableOut();
@@ -534,45 +533,40 @@ void TestLab::keyboard() {
     }
 }
 
-// The readings are in their file after every change and back in the next session.
+// The readings recorded through the window are the next session's table (the file's keeping
+// itself: tst_labbook).
 void TestLab::readingsKeptBetweenSessions() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data/readings.txt"));
-    const std::vector<Reading> kept{{380, -30, 10}, {540, -3, 4}};
     {
         Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
         record(w, {380, -30, 10});
         record(w, {540, -3, 4});
         record(w, {600, 0, 1});
-        w.form.labBook().remove(2);
-        QCOMPARE(parseSavedReadings(fileBytes(path).toStdString()), std::optional(kept));
+        w.trigger("Pomiary1");
+        table(w)->selectRow(2);
+        w.form.labWindow()->removeSelected();
     }
     Window again(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    again.trigger("Pomiary1");
+    const std::vector<Reading> kept{{380, -30, 10}, {540, -3, 4}};
     QCOMPARE(again.form.labBook().lab().readings(), kept);
-    QVERIFY(again.form.labBook().startNotice().isEmpty());
-    QVERIFY(again.form.labBook().keepingProblem().isEmpty());
+    QCOMPARE(table(again)->model()->rowCount(), 2);
+    QCOMPARE(table(again)->model()->index(1, 0).data().toString(), QStringLiteral("540"));
 }
 
-// A file that cannot be read is put aside under another name, whole, and said so once, after the
-// start-up hint; the lab starts empty and keeps its new readings in a new file.
+// A file that cannot be read is said once, after the start-up hint, in the words of the lab
+// book's notice (which names the file it was put aside as: tst_labbook).
 void TestLab::unreadableFileSetAside() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    const QByteArray broken("lunawa-readings 1\n450 -12 1");
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
+        file.write("lunawa-readings 1\n450 -12 1");
     }
     MainWindow form(std::make_unique<SeededRandom>(1), nullptr, path);
-    QVERIFY(form.labBook().lab().readings().empty());
-    const QStringList aside =
-        QDir(folder.path()).entryList({QStringLiteral("readings-unreadable-*.txt")});
-    QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileBytes(folder.filePath(aside.first())), broken);
-    QVERIFY2(form.labBook().startNotice().contains(aside.first()),
-             qPrintable(form.labBook().startNotice()));
-
+    QVERIFY(!form.labBook().startNotice().isEmpty());
     ModalAnswers answers(&form);
     QString said;
     answers.add([&said](QWidget* modal) {
@@ -583,52 +577,25 @@ void TestLab::unreadableFileSetAside() {
     form.hint()->close();
     QTRY_VERIFY(answers.allGiven());
     QCOMPARE(said, form.labBook().startNotice());
-
-    form.labBook().record({450, -12, 10});
-    QCOMPARE(fileBytes(path), QByteArray("lunawa-readings 1\n450 -12 10\n"));
 }
 
-// A second Lunawa started while the first keeps the file shows the same readings, says that its
-// own will not be kept, and never writes the file.
+// A second Lunawa started while the first keeps the file tells its user in the lab's window that
+// its readings will not be kept; the first says nothing.
 void TestLab::secondProgramLeavesTheFileAlone() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    MainWindow first(std::make_unique<SeededRandom>(1), nullptr, path);
-    first.labBook().record({450, -12, 10});
-    MainWindow second(std::make_unique<SeededRandom>(2), nullptr, path);
-    QCOMPARE(second.labBook().lab().readings(), first.labBook().lab().readings());
-    QVERIFY(!second.labBook().keepingProblem().isEmpty());
-    second.labBook().record({500, 0, 1});
-    first.labBook().record({380, -30, 5});
-    const std::vector<Reading> firsts{{450, -12, 10}, {380, -30, 5}};
-    QCOMPARE(parseSavedReadings(fileBytes(path).toStdString()), std::optional(firsts));
-    QVERIFY(first.labBook().keepingProblem().isEmpty());
-}
-
-// A program killed while it saved leaves the save's temporary beside the file; the next program
-// to hold the file removes it, and nothing else. One that does not hold the file touches none:
-// the holder may be writing it at that moment.
-void TestLab::unfinishedSaveRemoved() {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    const auto put = [&folder](const char* name) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("lunawa-readings 1\n450 -1");
+    Window first(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    record(first, {450, -12, 10});
+    Window second(std::make_unique<SeededRandom>(2), test::Ticks::Live, path);
+    first.trigger("Pomiary1");
+    second.trigger("Pomiary1");
+    const auto note = [](const Window& w) {
+        return w.form.labWindow()->findChild<QLabel*>(QStringLiteral("uwagi1"));
     };
-    put("readings.txt.Xk2PqZ");
-    put("readings.txt.old");
-    put("readings.txt.backup2");
-    put("notes.txt.Xk2PqZ");
-    const auto names = [&folder] {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    };
-    MainWindow first(std::make_unique<SeededRandom>(1), nullptr, path);
-    QCOMPARE(names(), (QStringList{"notes.txt.Xk2PqZ", "readings.txt.backup2", "readings.txt.lock",
-                                   "readings.txt.old"}));
-    put("readings.txt.abcDEF");
-    MainWindow second(std::make_unique<SeededRandom>(2), nullptr, path);
-    QVERIFY(names().contains(QStringLiteral("readings.txt.abcDEF")));
+    QVERIFY(note(first)->isHidden());
+    QVERIFY(!note(second)->isHidden());
+    QCOMPARE(note(second)->text(), second.form.labBook().keepingProblem());
+    QCOMPARE(table(second)->model()->rowCount(), 1);
 }
 
 // A save that fails is told in the lab's window, the readings stay, and the note goes once the
