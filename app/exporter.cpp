@@ -20,7 +20,7 @@ Exporter::Exporter(QObject* parent)
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
 
 void Exporter::copyTable(const TextTable& table) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(table, '\t', "\n")));
+    QGuiApplication::clipboard()->setText(clipboardText(table));
 }
 
 void Exporter::copyPicture(const QImage& picture) {

@@ -13,6 +13,10 @@ constexpr int logicalDpi = 96; // the panels' pixels are pixels at 96 dpi
 
 } // namespace
 
+QString clipboardText(const TextTable& table) {
+    return QString::fromStdString(delimitedText(table, '\t', "\n"));
+}
+
 QByteArray csvFile(const TextTable& table) {
     const std::string text = delimitedText(table, csvSeparator(decimalPointOf()), "\r\n");
     return QByteArray("\xEF\xBB\xBF") +
