@@ -3,10 +3,10 @@
 // under a Polish and an American locale, and the readings' file after the program is killed at
 // random moments while readings are being added.
 
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
-#include "app/language.hpp"
 #include "app/panelview.hpp"
+#include "lab/labbook.hpp"
+#include "language/language.hpp"
 #include "model/readings.hpp"
 #include "style/fonts.hpp"
 #include "tests/language.hpp"
