@@ -1363,13 +1363,14 @@ void TestLab::tableSeenAndHeard_data() {
                         << QStringList{"380", "7.89", "-1.50", "0.000", "↑ raise U"};
 }
 
-// The names of a cell's header cells. Qt makes them afresh for each call and leaves them to
-// whoever asked: they are handed to its cache, which then lets them go.
+// The names of a cell's header cells. Qt 6.4 makes them afresh for each call and leaves them to
+// whoever asked; given an id, as a screen reader's bridge gives them, they are its cache's, which
+// lets them go at the end (one already there keeps its id).
 QStringList namesOfHeaders(const QList<QAccessibleInterface*>& cells) {
     QStringList names;
     for (QAccessibleInterface* cell : cells) {
         names << cell->text(QAccessible::Name);
-        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+        QAccessible::uniqueId(cell);
     }
     return names;
 }
