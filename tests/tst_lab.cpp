@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -1455,38 +1456,68 @@ void TestLab::exportDefaults_data() {
         {340, 260});
 }
 
-// The user's documents folder in `home` while it lives: Qt looks for it under HOME, where no
-// list of the user's folders names another.
+// A folder of documents for the files saved, in `home`. On Linux it is the user's documents
+// folder while it lives, as Qt finds that under HOME where no list of the user's folders names
+// another, and a dialog accepted as it opens saves there. Windows keeps that folder elsewhere,
+// whatever the environment: there the test types this folder in front of the proposed name.
 class DocumentsIn {
 public:
     explicit DocumentsIn(const QString& home)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        : folder_(QDir(home).filePath(QStringLiteral("Documents"))), home_(qgetenv("HOME")),
+          config_(qgetenv("XDG_CONFIG_HOME")) {
+        QDir(home).mkpath(QStringLiteral("Documents"));
+#ifndef Q_OS_WIN
         qputenv("HOME", home.toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
-        QDir(home).mkpath(QStringLiteral("Documents"));
+#endif
     }
     ~DocumentsIn() {
+#ifndef Q_OS_WIN
         qputenv("HOME", home_);
         config_.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_);
+#endif
     }
     DocumentsIn(const DocumentsIn&) = delete;
     DocumentsIn& operator=(const DocumentsIn&) = delete;
 
+    [[nodiscard]] const QString& folder() const {
+        return folder_;
+    }
+    // The folder to type in front of the proposed name; empty where the dialog proposes it.
+    [[nodiscard]] QString typed() const {
+#ifdef Q_OS_WIN
+        return folder_;
+#else
+        return {};
+#endif
+    }
+
 private:
+    QString folder_;
     QByteArray home_;
     QByteArray config_;
 };
 
-// Accepts a file dialog as it opens, by Return in its name field, and tells what it proposed.
-ModalAnswers::Answer acceptAsProposed(QString* name, QString* filter, QString* folder) {
-    return [name, filter, folder](QWidget* modal) {
+// What a file dialog proposed as it opened.
+struct Proposal {
+    QString name;
+    QString filter;
+    QString folder;
+};
+
+// Accepts a file dialog as it opens, by Return in its name field, with `folder` typed in front
+// of the proposed name unless it is empty, and tells what the dialog proposed.
+ModalAnswers::Answer acceptAsProposed(Proposal* proposal, const QString& folder) {
+    return [proposal, folder](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY2(dialog != nullptr, qPrintable("not a file dialog: " + modal->windowTitle()));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(field != nullptr);
-        *name = field->text();
-        *filter = dialog->selectedNameFilter();
-        *folder = dialog->directory().absolutePath();
+        *proposal = {field->text(), dialog->selectedNameFilter(),
+                     dialog->directory().absolutePath()};
+        if (!folder.isEmpty()) {
+            field->setText(QDir(folder).filePath(field->text()));
+        }
         QTest::keyClick(field, Qt::Key_Return);
     };
 }
@@ -1503,11 +1534,9 @@ void TestLab::exportDefaults() {
     const test::ScopedLanguage speaking(language);
     Window w;
     record(w, {450, -12, 10});
-    QString proposed;
-    QString proposedFilter;
-    QString folder;
+    Proposal proposal;
     ModalAnswers answers(&w.form);
-    answers.add(acceptAsProposed(&proposed, &proposedFilter, &folder));
+    answers.add(acceptAsProposed(&proposal, documents.typed()));
     if (panel.isEmpty()) {
         w.form.labWindow()->findChild<QPushButton*>(command)->click();
     } else {
@@ -1517,14 +1546,14 @@ void TestLab::exportDefaults() {
         action->trigger();
     }
     QVERIFY(answers.allGiven());
-    QCOMPARE(proposed, file);
-    QCOMPARE(proposedFilter, filter);
-    QCOMPARE(folder, QDir(home.filePath(QStringLiteral("Documents"))).absolutePath());
-    const QString path = home.filePath(QStringLiteral("Documents/") + file);
-    const QByteArray bytes = fileBytes(path);
-    QVERIFY2(!bytes.isEmpty(), qPrintable(path));
-    QCOMPARE(QDir(home.filePath(QStringLiteral("Documents"))).entryList(QDir::Files),
-             QStringList{file});
+    QCOMPARE(proposal.name, file);
+    QCOMPARE(proposal.filter, filter);
+    QCOMPARE(
+        proposal.folder,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+    QCOMPARE(QDir(documents.folder()).entryList(QDir::Files), QStringList{file});
+    const QByteArray bytes = fileBytes(QDir(documents.folder()).filePath(file));
+    QVERIFY(!bytes.isEmpty());
     if (picture.isEmpty()) {
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 text, marked for spreadsheets
         QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\n")));
@@ -1561,19 +1590,17 @@ void TestLab::pictureDensityProposed() {
     const test::PolishTexts texts;
     Exporter exporter;
     QWidget parent;
-    QString proposed;
-    QString proposedFilter;
-    QString folder;
+    Proposal proposal;
     ModalAnswers answers(&parent);
-    answers.add(acceptAsProposed(&proposed, &proposedFilter, &folder));
+    answers.add(acceptAsProposed(&proposal, documents.typed()));
     QVERIFY(exporter.savePicture(&parent, QStringLiteral("dopasowanie"), screen, [](int scale) {
         QImage picture = scaledPicture(fitSize, scale);
         drawFit(picture, FitPlot{}, QColor::fromRgb(highlight), QLocale::c());
         return picture;
     }));
-    QCOMPARE(proposed, QStringLiteral("dopasowanie.png"));
-    QCOMPARE(proposedFilter, filter);
-    const QImage saved(home.filePath(QStringLiteral("Documents/dopasowanie.png")), "PNG");
+    QCOMPARE(proposal.name, QStringLiteral("dopasowanie.png"));
+    QCOMPARE(proposal.filter, filter);
+    const QImage saved(QDir(documents.folder()).filePath(QStringLiteral("dopasowanie.png")), "PNG");
     QCOMPARE(saved.size(), size);
     QCOMPARE(saved.dotsPerMeterX(), dotsPerMetre);
     QCOMPARE(saved.dotsPerMeterY(), dotsPerMetre);
