@@ -1151,11 +1151,21 @@ void TestLab::everyChangeKeptAtOnce() {
     const QString potassiumText = QStringLiteral("potas (K), W = 2.29 eV");
     const QString hiddenText = QStringLiteral("nieznana (K7QX)");
     const QString shownText = QStringLiteral("sód (Na), W = 2.36 eV, kod K7QX");
-    const std::vector<KeptState> after{
-        {{{}, {a}}, standardText},  {{{}, {a, b}}, standardText}, {{{}, {b}}, standardText},
-        {{{}, {}}, standardText},   {{{}, {c}}, standardText},    {{potassium, {}}, potassiumText},
-        {{hidden, {}}, hiddenText}, {{hidden, {d}}, hiddenText},  {{shown, {d}}, shownText},
+    // Built one by one: GCC 12 warns falsely of a string in a list of nested braces.
+    std::vector<KeptState> after;
+    const auto then = [&after](const Cathode& cathode, const std::vector<Reading>& readings,
+                               const QString& choice) {
+        after.push_back({SavedSeries{cathode, readings}, choice});
     };
+    then(Cathode{}, {a}, standardText);
+    then(Cathode{}, {a, b}, standardText);
+    then(Cathode{}, {b}, standardText);
+    then(Cathode{}, {}, standardText);
+    then(Cathode{}, {c}, standardText);
+    then(potassium, {}, potassiumText);
+    then(hidden, {}, hiddenText);
+    then(hidden, {d}, hiddenText);
+    then(shown, {d}, shownText);
     {
         Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
         w.trigger("Pomiary1");
