@@ -510,7 +510,7 @@ private:
         if (w_.form.labWindow() == nullptr || !w_.form.labWindow()->isVisible()) {
             w_.trigger("Pomiary1");
         }
-        const std::size_t wanted = static_cast<std::size_t>(e.path.front());
+        const auto wanted = static_cast<std::size_t>(e.path.front());
         const bool yes = e.key == 1;
         const bool change = wanted != cathode_;
         const bool question = change && !readings_.empty();

@@ -1321,7 +1321,7 @@ void TestLab::cathodeChangedUnderTheLight() {
     w.tick(w.emissionTimer());
     QCOMPARE(w.electrons().size(), std::size_t{1});
     for (const int entry : cathodes) {
-        const Metal metal = Metal(entry);
+        const auto metal = static_cast<Metal>(entry);
         const std::size_t out = w.electrons().size();
         choose(w, entryOf(w, metal));
         const double kmax = photon - workFunction.at(metal);
@@ -1333,7 +1333,7 @@ void TestLab::cathodeChangedUnderTheLight() {
             continue;
         }
         w.tick(w.emissionTimer());
-        QVERIFY2(w.electrons().size() >= 1, qPrintable(where));
+        QVERIFY2(!w.electrons().empty(), qPrintable(where));
         const double b = std::sqrt(kmax);
         const double extra = w.electrons().back().vx - 10 * b;
         QVERIFY2(
