@@ -1,17 +1,21 @@
 #include "app/labwindow.hpp"
 
 #include "app/cathodetexts.hpp"
+#include "app/codesheets.hpp"
 #include "app/datatables.hpp"
 #include "app/exporter.hpp"
 #include "app/labbook.hpp"
 #include "app/panelview.hpp"
+#include "app/paperdialog.hpp"
 #include "app/readingsmodel.hpp"
+#include "app/reportpage.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +59,17 @@ constexpr int rowPadding = 6;
 constexpr int codeEntry = -1;
 constexpr int askForCodeEntry = -2;
 
+// The class codes a sheet holds at most, a few classes' worth; the command line makes more.
+constexpr int maxPaperCodes = 200;
+constexpr int defaultClassSize = 30;
+
+// The fit's plot of `lab` as this window shows it, drawn at `scale`.
+QImage fitPicture(const Lab& lab, int scale) {
+    QImage picture = scaledPicture(fitSize, scale);
+    drawFit(picture, stoppingReadings(lab.readings()), lab.fit(), curveColour(), QLocale());
+    return picture;
+}
+
 } // namespace
 
 LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget* mainWindow)
@@ -79,6 +94,15 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     auto* save = makeButton(this, "Zapisz1", tr("&Zapisz…"));
     save->setToolTip(tr("Zapisuje tabelę w pliku CSV"));
     connect(save, &QPushButton::clicked, this, &LabWindow::saveTable);
+    auto* report = makeButton(this, "Raport1", tr("&Raport…"));
+    report->setShortcut(QKeySequence::Print);
+    report->setToolTip(tr("Sprawozdanie na jednej stronie A4: do druku albo w pliku PDF (%1)")
+                           .arg(report->shortcut().toString(QKeySequence::NativeText)));
+    connect(report, &QPushButton::clicked, this, &LabWindow::showReport);
+    auto* codes = makeButton(this, "Kody1", tr("Kody dla k&lasy…"));
+    codes->setToolTip(tr("Kody nieznanych katod dla uczniów, na kartkach do pocięcia, "
+                         "i klucz dla nauczyciela"));
+    connect(codes, &QPushButton::clicked, this, &LabWindow::showClassCodes);
 
     cathode_ = new QComboBox(this);
     cathode_->setObjectName(QStringLiteral("katoda1"));
@@ -115,12 +139,8 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     plot_->setObjectName(QStringLiteral("rys4"));
     plot_->setAccessibleName(tr("Wykres dopasowania"));
     connect(plot_, &PanelView::redrawNeeded, this, &LabWindow::showFit);
-    exporter.addMenu(plot_, tr("dopasowanie"), [this](int scale) {
-        QImage picture = scaledPicture(fitSize, scale);
-        drawFit(picture, stoppingReadings(book_.lab().readings()), book_.lab().fit(), curveColour(),
-                QLocale());
-        return picture;
-    });
+    exporter.addMenu(plot_, tr("dopasowanie"),
+                     [this](int scale) { return fitPicture(book_.lab(), scale); });
 
     auto* results = new QGridLayout;
     const auto result = [this, results](const QString& name, const char* objectName) {
@@ -162,6 +182,8 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     auto* out = new QHBoxLayout;
     out->addWidget(copy);
     out->addWidget(save);
+    out->addWidget(report);
+    out->addWidget(codes);
     out->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(cathodeRow);
@@ -176,8 +198,8 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     // Tab goes as the eye does: the cathode, the commands on the readings, the table, the
     // commands that take it out, the plot.
     QWidget* previous = cathode_;
-    for (QWidget* next : std::initializer_list<QWidget*>{reveal_, recordButton, remove_, clear_,
-                                                         table_, copy, save, plot_}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             reveal_, recordButton, remove_, clear_, table_, copy, save, report, codes, plot_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -319,6 +341,61 @@ void LabWindow::showFit() {
     hint_->setText(fit->planckUncertainty
                        ? tr("Niepewności standardowe z rozrzutu punktów wokół prostej.")
                        : tr("Niepewności pojawią się od trzech pomiarów."));
+}
+
+void LabWindow::showReport() {
+    // The page as the series stands now: a copy, so that the preview drawn again later shows
+    // the same page.
+    const PaperDocument report{.title = tr("Sprawozdanie z pomiarów"),
+                               .stem = tr("sprawozdanie"),
+                               .pages = 1,
+                               .draw = [lab = book_.lab(), date = QDate::currentDate()](
+                                           QPainter& painter, const QRectF& area, int) {
+                                   drawReport(painter, area,
+                                              {.lab = lab, .date = date, .plot = [&lab](int scale) {
+                                                   return fitPicture(lab, scale);
+                                               }});
+                               }};
+    PaperDialog dialog({report},
+                       tr("Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie."),
+                       exporter_, this);
+    dialog.setWindowTitle(tr("Raport"));
+    dialog.exec();
+}
+
+void LabWindow::showClassCodes() {
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("liczbakodow"));
+    ask.setWindowTitle(tr("Kody dla klasy"));
+    ask.setLabelText(tr("Ilu uczniów ma klasa? Każdy dostanie inny kod:"));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(1, maxPaperCodes);
+    ask.setIntValue(defaultClassSize);
+    if (ask.exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::vector<std::string> codes = freshClassCodes(ask.intValue());
+    const auto count = static_cast<int>(codes.size());
+    const PaperDocument slips{.title = tr("Kody katod dla uczniów"),
+                              .stem = tr("kody-uczniowie"),
+                              .pages = slipPages(count),
+                              .draw = [codes](QPainter& painter, const QRectF& area, int page) {
+                                  drawSlips(painter, area, codes, page);
+                              }};
+    const PaperDocument key{.title = tr("Klucz kodów katod"),
+                            .stem = tr("klucz-kodow"),
+                            .pages = keyPages(count),
+                            .draw = [entries = codeKey(codes), date = QDate::currentDate()](
+                                        QPainter& painter, const QRectF& area, int page) {
+                                drawKey(painter, area, entries, page, date);
+                            }};
+    PaperDialog dialog({slips, key},
+                       tr("Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; "
+                          "klucz jest dla nauczyciela.")
+                           .arg(count),
+                       exporter_, this);
+    dialog.setWindowTitle(tr("Kody dla klasy"));
+    dialog.exec();
 }
 
 void LabWindow::showKeepingProblem(const QString& problem) {

@@ -34,12 +34,18 @@ public:
     void saveTable();      // "Zapisz…"
     // "Pokaż katodę": the hidden cathode shown to the class, after asking.
     void askToReveal();
+    // "Raport…": the series on one page, to print or save as PDF.
+    void showReport();
+    // "Kody dla klasy…": as many codes as the class has students, asked for, on slips to cut
+    // and in a key for the teacher.
+    void showClassCodes();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void showFit();
+
     // The choice of cathode as the series has it.
     void showCathode();
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
