@@ -95,9 +95,12 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     save->setToolTip(tr("Zapisuje tabelę w pliku CSV"));
     connect(save, &QPushButton::clicked, this, &LabWindow::saveTable);
     auto* report = makeButton(this, "Raport1", tr("&Raport…"));
-    report->setShortcut(QKeySequence::Print);
+    // Ctrl+P as printing is everywhere, beside the button's own Alt key.
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    printKey->setObjectName(QStringLiteral("Print"));
+    connect(printKey, &QShortcut::activated, this, &LabWindow::showReport);
     report->setToolTip(tr("Sprawozdanie na jednej stronie A4: do druku albo w pliku PDF (%1)")
-                           .arg(report->shortcut().toString(QKeySequence::NativeText)));
+                           .arg(printKey->key().toString(QKeySequence::NativeText)));
     connect(report, &QPushButton::clicked, this, &LabWindow::showReport);
     auto* codes = makeButton(this, "Kody1", tr("Kody dla k&lasy…"));
     codes->setToolTip(tr("Kody nieznanych katod dla uczniów, na kartkach do pocięcia, "

@@ -508,19 +508,18 @@ private:
             }
             const QString preview =
                 report ? QStringLiteral("Podglad1") : QStringLiteral("Podglad2");
+            // The preview opens inside the click and is closed by the next answer; the dialog
+            // closes after it, or at once where no preview opened.
             answers.add([preview](QWidget* modal) {
                 auto* button = modal->findChild<QPushButton*>(preview);
                 QTimer::singleShot(0, modal, [button, modal] {
                     if (button != nullptr) {
                         button->click();
-                    } else {
-                        modal->close();
                     }
+                    modal->close();
                 });
             });
-            for (int close = 0; close < 2; ++close) { // the preview, then the dialog
-                answers.add([](QWidget* modal) { QTimer::singleShot(0, modal, &QWidget::close); });
-            }
+            answers.add([](QWidget* modal) { QTimer::singleShot(0, modal, &QWidget::close); });
             lab.findChild<QPushButton*>(report ? QStringLiteral("Raport1")
                                                : QStringLiteral("Kody1"))
                 ->click();

@@ -73,18 +73,20 @@ QPushButton* labButton(const Window& w, const char* name) {
     return lab(w)->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-// Clicks a button of the open dialog once its own event loop runs, so that the dialog the
-// click opens is answered by the next answer.
-ModalAnswers::Answer clickLater(const QString& button) {
-    return [button](QWidget* modal) {
-        auto* target = modal->findChild<QPushButton*>(button);
-        QVERIFY2(target != nullptr, qPrintable(button));
-        QTimer::singleShot(0, target, &QPushButton::click);
+// Clicks `buttons` of the open dialog in turn once its own event loop runs, each dialog a click
+// opens being answered by the next answers, then closes it: a click that opens nothing leaves
+// an answer unused rather than a dialog open.
+ModalAnswers::Answer clickThenClose(const QStringList& buttons) {
+    return [buttons](QWidget* modal) {
+        QTimer::singleShot(0, modal, [buttons, modal] {
+            for (const QString& name : buttons) {
+                if (auto* button = modal->findChild<QPushButton*>(name)) {
+                    button->click();
+                }
+            }
+            modal->close();
+        });
     };
-}
-
-ModalAnswers::Answer closeDialog() {
-    return [](QWidget* modal) { QTimer::singleShot(0, modal, &QWidget::close); };
 }
 
 // Answers a file dialog: `path` typed whole into its name field, then Enter.
@@ -354,14 +356,16 @@ void TestPaper::initTestCase() {
 
 void TestPaper::saveReport(Window& w, const QString& path) {
     ModalAnswers answers(&w.form);
-    answers.add(clickLater(QStringLiteral("ZapiszPDF1")));
+    answers.add(clickThenClose({QStringLiteral("ZapiszPDF1")}));
     answers.add(saveAs(path));
-    answers.add(closeDialog());
-    QTest::keySequence(lab(w), QKeySequence::Print); // Ctrl+P, as "Raport…" says
-    if (answers.titles().isEmpty()) {                // a window without the keyboard: its button
-        labButton(w, "Raport1")->click();
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        labButton(w, "Raport1")->click(); // Qt's minimal platform, under Wine, activates no window
+    } else {
+        lab(w)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lab(w)));
+        QTest::keySequence(lab(w), QKeySequence::Print); // Ctrl+P, as "Raport…" says
     }
-    QVERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
+    QTRY_VERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
 }
 
 void TestPaper::reportReadsBack_data() {
@@ -500,11 +504,9 @@ void TestPaper::classCodesReadBack() {
         QTest::keyClicks(count, QStringLiteral("30"));
         QTest::keyClick(count, Qt::Key_Return);
     });
-    answers.add(clickLater(QStringLiteral("ZapiszPDF1")));
+    answers.add(clickThenClose({QStringLiteral("ZapiszPDF1"), QStringLiteral("ZapiszPDF2")}));
     answers.add(saveAs(slips));
-    answers.add(clickLater(QStringLiteral("ZapiszPDF2")));
     answers.add(saveAs(key));
-    answers.add(closeDialog());
     labButton(w, "Kody1")->click();
     QVERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
 
@@ -568,7 +570,7 @@ void TestPaper::reportPrintsThroughSpooler() {
     Window w;
     recordSeries(w, 2.14);
     ModalAnswers answers(&w.form);
-    answers.add(clickLater(QStringLiteral("Drukuj1")));
+    answers.add(clickThenClose({QStringLiteral("Drukuj1")}));
     answers.add([](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         QVERIFY2(dialog != nullptr, qPrintable(modal->metaObject()->className()));
@@ -579,7 +581,6 @@ void TestPaper::reportPrintsThroughSpooler() {
         printers->setCurrentIndex(index);
         QTimer::singleShot(0, dialog, &QDialog::accept);
     });
-    answers.add(closeDialog());
     labButton(w, "Raport1")->click();
     QVERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
     QVERIFY2(cups.waitForJobs(60000),
