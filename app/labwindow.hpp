@@ -9,9 +9,14 @@
 
 class Exporter;
 class LabBook;
+namespace lunawa {
+class Lab;
+}
 class PanelView;
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QImage;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -44,8 +49,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showFit();
+    // Built in parts, then laid out, then tied to the lab book.
+    void buildCommands(QAction* record);
+    void buildCathodeChoice();
+    void buildTable();
+    void buildPlot();
+    void buildResults();
+    void arrange();
+    void connectBook();
+    // A question with Yes and No, No by default; true on Yes. `name` is the box's objectName.
+    [[nodiscard]] bool confirmed(const char* name, const QString& title, const QString& question);
 
+    // The fit's plot of `lab` as this window shows it, on `picture` at its scale.
+    static void paintFit(QImage& picture, const lunawa::Lab& lab);
+    void showFit();
     // The choice of cathode as the series has it.
     void showCathode();
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
@@ -57,6 +74,13 @@ private:
 
     LabBook& book_;
     Exporter& exporter_;
+    QPushButton* record_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* report_ = nullptr;
+    QPushButton* codes_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QLabel* cathodeCaption_ = nullptr;
+    QGridLayout* results_ = nullptr;
     QTableView* table_ = nullptr;
     PanelView* plot_ = nullptr;
     QLabel* planck_ = nullptr;

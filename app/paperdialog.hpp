@@ -3,7 +3,7 @@
 // The way of the lab's pages onto paper: for each document a row with its name and three
 // commands, a preview to print from, the printer's own dialog, and a PDF file.
 
-#include "app/paperdocument.hpp"
+#include "lab/paperdocument.hpp"
 
 #include <QDialog>
 #include <vector>

@@ -4,12 +4,12 @@
 // runs, the report goes into LUNAWA_PAPER_OUT with the texts it must hold, and
 // scripts/test-windows.sh reads it back.
 
-#include "app/cathodetexts.hpp"
-#include "app/datatables.hpp"
-#include "app/labbook.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/datatables.hpp"
+#include "lab/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
 #include "tests/window.hpp"

@@ -1,8 +1,8 @@
-#include "app/teachercommands.hpp"
+#include "lab/teachercommands.hpp"
 
-#include "app/cathodetexts.hpp"
-#include "app/codesheets.hpp"
-#include "app/language.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/codesheets.hpp"
+#include "language/language.hpp"
 #include "model/cathode.hpp"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "app/pagetext.hpp"
+#include "lab/pagetext.hpp"
 
-#include "app/paperdocument.hpp"
+#include "lab/paperdocument.hpp"
 
 #include <QFontMetricsF>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "app/paperdocument.hpp"
+#include "lab/paperdocument.hpp"
 
 #include <QBuffer>
 #include <QPageSize>

@@ -1,10 +1,10 @@
-#include "app/reportpage.hpp"
+#include "lab/reportpage.hpp"
 
-#include "app/cathodetexts.hpp"
-#include "app/datatables.hpp"
-#include "app/pagetext.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/datatables.hpp"
+#include "lab/pagetext.hpp"
+#include "language/numbers.hpp"
 #include "panels/descriptions.hpp"
-#include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "app/codesheets.hpp"
+#include "lab/codesheets.hpp"
 
-#include "app/cathodetexts.hpp"
-#include "app/pagetext.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/pagetext.hpp"
 
 #include <QCoreApplication>
 #include <QPen>
