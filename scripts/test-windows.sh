@@ -13,7 +13,8 @@
 #    at 100 % and 450 nm pixel for pixel as the native program draws it, and "Koniec" ending it
 #    with status 0. Under Ukrainian and English its hint has the translated title, from
 #    resources/translations; with --language pl it is Polish again.
-#    The teacher's commands print what the native program prints, in each language.
+#    The teacher's commands, the key of a class's codes, --help and --version print what the
+#    native program prints, in each language.
 #    Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
@@ -268,6 +269,23 @@ for locale in pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8; do
         want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" --cathode-of "$code")
         [ "$got" = "$want" ] || fail "under LANG=$locale --cathode-of $code printed \"$got\", not \"$want\""
     done
+done
+# --help and --version as the native program prints them, and a class's key: each of its lines as
+# --cathode-of says of its code, in each language.
+for locale in pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8; do
+    for option in --help --version; do
+        got=$(LANG=$locale wine "$installed/lunawa.exe" $option 2>/dev/null | tr -d '\r') ||
+            fail "$option ended with status $?"
+        want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" $option)
+        [ "$got" = "$want" ] || fail "under LANG=$locale $option printed \"$got\", not \"$want\""
+    done
+    LANG=$locale wine "$installed/lunawa.exe" --cathode-codes 40 --key 2>/dev/null |
+        tr -d '\r' >"$scratch/key.txt" || fail "--cathode-codes 40 --key ended with status $?"
+    [ "$(wc -l <"$scratch/key.txt")" -eq 40 ] || fail "--cathode-codes 40 --key gave no 40 lines"
+    while IFS= read -r line; do
+        want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" --cathode-of "${line%%:*}")
+        [ "$line" = "$want" ] || fail "under LANG=$locale the key says \"$line\", not \"$want\""
+    done <"$scratch/key.txt"
 done
 wine "$installed/lunawa.exe" --cathode-codes 1000 2>/dev/null | tr -d '\r' >"$scratch/codes.txt" ||
     fail "--cathode-codes ended with status $?"

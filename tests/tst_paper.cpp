@@ -4,11 +4,11 @@
 // runs, the report goes into LUNAWA_PAPER_OUT with the texts it must hold, and
 // scripts/test-windows.sh reads it back.
 
+#include "app/labwindow.hpp"
+#include "app/mainwindow.hpp"
 #include "lab/cathodetexts.hpp"
 #include "lab/datatables.hpp"
 #include "lab/labbook.hpp"
-#include "app/labwindow.hpp"
-#include "app/mainwindow.hpp"
 #include "language/numbers.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,10 @@ ModalAnswers::Answer saveAs(const QString& path) {
         QVERIFY(name != nullptr);
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) { // the path refused: closed, so that the test fails, not waits
+            dialog->reject();
+            QFAIL(qPrintable(QStringLiteral("the file dialog refused ") + path));
+        }
     };
 }
 
@@ -394,7 +399,9 @@ void TestPaper::reportReadsBack() {
 
     QTemporaryDir scratch;
     const QByteArray out = qgetenv("LUNAWA_PAPER_OUT");
-    const QString root = out.isEmpty() ? scratch.path() : QString::fromLocal8Bit(out);
+    // Absolute in the system's form: a path from the Linux side is on Wine's drive Z:.
+    const QString root =
+        QFileInfo(out.isEmpty() ? scratch.path() : QString::fromLocal8Bit(out)).absoluteFilePath();
     const QString folder = root + QStringLiteral("/Pomiary ąęśł");
     QVERIFY(QDir().mkpath(folder));
     const QString path =
