@@ -75,8 +75,9 @@ void drawSlips(QPainter& painter, const QRectF& area, const std::vector<std::str
     const std::size_t last = std::min(codes.size(), first + slipsPerPage);
     for (std::size_t i = first; i < last; ++i) {
         const auto at = static_cast<int>(i - first);
-        const QRectF slip(area.left() + (at % slipColumns) * width,
-                          area.top() + (at / slipColumns) * height, width, height);
+        const int column = at % slipColumns;
+        const int row = at / slipColumns; // the slips fill the sheet row by row
+        const QRectF slip(area.left() + column * width, area.top() + row * height, width, height);
         painter.setPen(cut);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(slip);

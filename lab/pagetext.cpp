@@ -2,7 +2,6 @@
 
 #include "lab/paperdocument.hpp"
 
-#include <QFontMetricsF>
 #include <QPen>
 
 namespace lunawa::page {

@@ -348,14 +348,15 @@ private slots:
 private:
     // The report of the lab in `w` saved as a user saves it, at `path`.
     static void saveReport(Window& w, const QString& path);
-    // Whether the PDF can be read here; under Wine it is read back by the script.
-    bool readable_ = false;
+    // Whether a PDF can be read back here; under Wine the script reads it.
+    static bool readable() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    }
 };
 
 void TestPaper::initTestCase() {
-    readable_ = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 #ifndef Q_OS_WIN
-    QVERIFY2(readable_, "pdftotext is missing: install poppler-utils (scripts/install-deps.sh)");
+    QVERIFY2(readable(), "pdftotext is missing: install poppler-utils (scripts/install-deps.sh)");
 #endif
 }
 
@@ -417,7 +418,7 @@ void TestPaper::reportReadsBack() {
     mustHold << (deviation > 0 ? QStringLiteral("+") : QString()) + fixedNumber(deviation, 1) +
                     QStringLiteral(" %");
     mustHold << expected.results;
-    if (!readable_) {
+    if (!readable()) {
         // Under Wine: the texts it must hold beside it, one a line, for the script to look for.
         QStringList lines = mustHold;
         for (const QStringList& row : expected.rows) {
@@ -452,7 +453,7 @@ void TestPaper::reportReadsBack() {
 // A class's long series still fits its one page: the rows that do not fit are counted in a line
 // under the table, the results and the method stay on the page.
 void TestPaper::fullTableStaysOnOnePage() {
-    if (!readable_) {
+    if (!readable()) {
         QSKIP("read back by scripts/test-windows.sh under Wine");
     }
     Window w;
@@ -488,7 +489,7 @@ void TestPaper::fullTableStaysOnOnePage() {
 // metal, and a key with the same 30 codes, each with the metal and work function its code
 // stands for.
 void TestPaper::classCodesReadBack() {
-    if (!readable_) {
+    if (!readable()) {
         QSKIP("pdftotext does not run under Wine");
     }
     Window w;
