@@ -108,7 +108,7 @@ void drawKey(QPainter& painter, const QRectF& area, const std::vector<CodeKeyEnt
         QCoreApplication::translate("CodeSheets", "Klucz kodów katod: tylko dla nauczyciela"));
     page::paragraph(painter, area.adjusted(0, title + ruler.mm(1), 0, 0), page::font(10),
                     QCoreApplication::translate("CodeSheets", "%1 · kodów: %2 · %3")
-                        .arg(locale.toString(date, QLocale::ShortFormat))
+                        .arg(page::date(date, locale))
                         .arg(key.size())
                         .arg(pageOf(page, keyPages(static_cast<int>(key.size())))));
     const double gap = ruler.mm(6);

@@ -15,6 +15,14 @@ QFont font(double points, bool bold) {
     return f;
 }
 
+QString date(const QDate& day, const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return locale.toString(day, format);
+}
+
 Ruler::Ruler(const QPainter& painter) : unitsPerMm_(unitsPerMillimetre(painter)) {}
 
 double paragraph(QPainter& painter, const QRectF& area, const QFont& font, const QString& text) {

@@ -3,7 +3,9 @@
 // What the pages of the lab's paper share: their font, sizes in points and lengths in
 // millimetres on any device, and the table they draw their rows of text in.
 
+#include <QDate>
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -23,6 +25,10 @@ public:
 private:
     double unitsPerMm_;
 };
+
+// A date as the locale writes it in short, with the year in full ("3.01.2027", "1/3/2027"): a
+// sheet is kept for years.
+[[nodiscard]] QString date(const QDate& day, const QLocale& locale);
 
 // A line of text in `font` at the top of `area`, left-aligned and wrapped to its width; the
 // height it took.

@@ -49,8 +49,8 @@ double nameLine(QPainter& painter, const QRectF& area, const ReportInput& in,
           area.left() + width * 0.55);
     field(QCoreApplication::translate("Report", "Klasa:"), area.left() + width * 0.58,
           area.left() + width * 0.74);
-    const QString date = QCoreApplication::translate("Report", "Data: %1")
-                             .arg(in.locale.toString(in.date, QLocale::ShortFormat));
+    const QString date =
+        QCoreApplication::translate("Report", "Data: %1").arg(page::date(in.date, in.locale));
     painter.drawText(QPointF(area.right() - metrics.horizontalAdvance(date), baseline), date);
     return metrics.height() + ruler.mm(1);
 }
