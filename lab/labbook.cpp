@@ -42,6 +42,7 @@ void LabBook::remove(int row) {
 void LabBook::clear() {
     emit aboutToChange(Change::cleared, -1);
     lab_.clear();
+    keep();
     emit changed(Change::cleared, -1);
 }
 
