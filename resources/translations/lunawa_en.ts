@@ -390,10 +390,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>Electrons no longer leave the cathode: the frequency of the light has fallen below the threshold.</translation>
     </message>
     <message>
-        <source>Napięcie hamowania: %1.</source>
-        <translation>Stopping voltage: %1.</translation>
-    </message>
-    <message>
         <source>Prąd spadł do zera.</source>
         <translation>The current has fallen to zero.</translation>
     </message>
@@ -818,6 +814,51 @@ a suitable light intensity.</translation>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>The file “%1” can neither be read nor moved to a safe place.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 plus minus %2</source>
+        <translation>%1 plus or minus %2</translation>
+    </message>
+    <message>
+        <source>procent|procent|procent|procent</source>
+        <extracomment>The four forms of &quot;percent&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>percent|percent|percent|percent</translation>
+    </message>
+    <message>
+        <source>nanometr|nanometry|nanometrów|nanometrów</source>
+        <extracomment>The four forms of &quot;nanometre&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>nanometre|nanometres|nanometres|nanometres</translation>
+    </message>
+    <message>
+        <source>%1 wolta</source>
+        <translation>%1 volts</translation>
+    </message>
+    <message>
+        <source>%1, prąd równy zeru</source>
+        <translation>%1, current zero</translation>
+    </message>
+    <message>
+        <source>%1, prąd %2</source>
+        <translation>%1, current %2</translation>
+    </message>
+    <message>
+        <source>Pomiar %1: %2, %3</source>
+        <translation>Reading %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda</source>
+        <translation>h equals %1 times 10 to the power of minus 34 joule seconds</translation>
+    </message>
+    <message>
+        <source>W równe %1 elektronowolta</source>
+        <translation>W equals %1 electronvolts</translation>
     </message>
 </context>
 <context>

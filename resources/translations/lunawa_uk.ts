@@ -366,10 +366,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Електрони перестали вилітати з катода: частота світла стала нижчою від граничної.</translation>
     </message>
     <message>
-        <source>Napięcie hamowania: %1.</source>
-        <translation>Затримувальна напруга: %1.</translation>
-    </message>
-    <message>
         <source>Prąd spadł do zera.</source>
         <translation>Струм спав до нуля.</translation>
     </message>
@@ -818,6 +814,51 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>Файл «%1» не вдалося ні прочитати, ні перенести в безпечне місце.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>minus %1</source>
+        <translation>мінус %1</translation>
+    </message>
+    <message>
+        <source>%1 plus minus %2</source>
+        <translation>%1 плюс-мінус %2</translation>
+    </message>
+    <message>
+        <source>procent|procent|procent|procent</source>
+        <extracomment>The four forms of &quot;percent&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>відсоток|відсотки|відсотків|відсоток</translation>
+    </message>
+    <message>
+        <source>nanometr|nanometry|nanometrów|nanometrów</source>
+        <extracomment>The four forms of &quot;nanometre&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>нанометр|нанометри|нанометрів|нанометр</translation>
+    </message>
+    <message>
+        <source>%1 wolta</source>
+        <translation>%1 вольта</translation>
+    </message>
+    <message>
+        <source>%1, prąd równy zeru</source>
+        <translation>%1, струм дорівнює нулю</translation>
+    </message>
+    <message>
+        <source>%1, prąd %2</source>
+        <translation>%1, струм %2</translation>
+    </message>
+    <message>
+        <source>Pomiar %1: %2, %3</source>
+        <translation>Вимірювання %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda</source>
+        <translation>h дорівнює %1 помножити на 10 у степені мінус 34 джоуль-секунди</translation>
+    </message>
+    <message>
+        <source>W równe %1 elektronowolta</source>
+        <translation>W дорівнює %1 електронвольта</translation>
     </message>
 </context>
 <context>
