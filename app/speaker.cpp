@@ -35,6 +35,8 @@ Speaker::Speaker(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // Hidden until it has something to say: a window that opens reads its notifications.
+    hide();
 }
 
 void Speaker::say(const QString& sentence) {

@@ -288,4 +288,25 @@ QString spokenWorkFunction(const PlanckFit& fit, const QLocale& locale) {
         .arg(spokenWithUncertainty(fit.workFunction, fit.workFunctionUncertainty, locale));
 }
 
+QString spokenThreshold(const PlanckFit& fit, const QLocale& locale) {
+    if (!fit.thresholdFrequency) {
+        return QCoreApplication::translate("Spoken", "Częstotliwość graniczna: brak");
+    }
+    return QCoreApplication::translate("Spoken",
+                                       "Częstotliwość graniczna %1 razy 10 do potęgi 14 herca")
+        .arg(spokenNumber(*fit.thresholdFrequency, 2, locale));
+}
+
+QString spokenCathode(const QString& metal, std::optional<double> workFunction,
+                      const QLocale& locale) {
+    if (!workFunction) {
+        return QCoreApplication::translate("Spoken", "nieznana");
+    }
+    // Rubidium's 2.261 eV has three decimals; the others two.
+    const bool hundredths =
+        std::abs(*workFunction * 100.0 - std::round(*workFunction * 100.0)) < 1e-9;
+    return QCoreApplication::translate("Spoken", "%1, praca wyjścia %2 elektronowolta")
+        .arg(metal, spokenNumber(*workFunction, hundredths ? 2 : 3, locale));
+}
+
 } // namespace lunawa

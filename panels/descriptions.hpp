@@ -63,5 +63,12 @@ QString spokenReading(int number, int nanometres, double volts, const QLocale& l
 // sekunda", "W równe 1,96 plus minus 0,05 elektronowolta"; the uncertainty where there is one.
 QString spokenPlanck(const PlanckFit& fit, const QLocale& locale);
 QString spokenWorkFunction(const PlanckFit& fit, const QLocale& locale);
+// "Częstotliwość graniczna 5,18 razy 10 do potęgi 14 herca", or that the line has none.
+QString spokenThreshold(const PlanckFit& fit, const QLocale& locale);
+
+// A cathode: "cez, praca wyjścia 1,95 elektronowolta"; a hidden one without its work function
+// (`workFunction` empty): "nieznana".
+QString spokenCathode(const QString& metal, std::optional<double> workFunction,
+                      const QLocale& locale);
 
 } // namespace lunawa

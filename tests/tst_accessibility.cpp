@@ -635,16 +635,15 @@ void TestAccessibility::labHeard() {
     QVERIFY(
         !cells.at(5).toArray().at(4).toObject().value(QLatin1String("name")).toString().isEmpty());
 
-    // The fit as text: each result a label read as the result, described by its caption, and
-    // the plot with its description.
+    // The fit as text: each result a label read as the result in words, described by its
+    // caption, and the plot with its description.
     const std::optional<PlanckFit> fit = lab.fit();
     QVERIFY(fit.has_value());
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const std::vector<std::pair<QString, QString>> results{
-        {QStringLiteral("Stała Plancka:"), QStringLiteral("h = ") + planckText(*fit, polish)},
-        {QStringLiteral("Praca wyjścia:"), QStringLiteral("W = ") + workFunctionText(*fit, polish)},
-        {QStringLiteral("Częstotliwość graniczna:"),
-         QStringLiteral("f0 = ") + thresholdText(*fit, polish)},
+        {QStringLiteral("Stała Plancka:"), spokenPlanck(*fit, polish)},
+        {QStringLiteral("Praca wyjścia:"), spokenWorkFunction(*fit, polish)},
+        {QStringLiteral("Częstotliwość graniczna:"), spokenThreshold(*fit, polish)},
     };
     const QJsonArray labels = heard.value(QLatin1String("labels")).toArray();
     for (const auto& result : results) {

@@ -1752,7 +1752,10 @@ void TestPanels::spokenTexts_data() {
                                        "dżula razy sekunda",
                                        "W równe 1,96 plus minus 0,05 elektronowolta",
                                        "h równe 6,63 razy 10 do potęgi minus 34 dżula razy sekunda",
-                                       "W równe 2,10 elektronowolta"};
+                                       "W równe 2,10 elektronowolta",
+                                       "Częstotliwość graniczna 3,12 razy 10 do potęgi 14 herca",
+                                       "metal, praca wyjścia 2,261 elektronowolta",
+                                       "nieznana"};
     QTest::newRow("uk") << "uk"
                         << "uk_UA"
                         << QStringList{"мінус 0,65 вольта, струм 0,32",
@@ -1769,7 +1772,10 @@ void TestPanels::spokenTexts_data() {
                                        "W дорівнює 1,96 плюс-мінус 0,05 електронвольта",
                                        "h дорівнює 6,63 помножити на 10 у степені мінус 34 "
                                        "джоуль-секунди",
-                                       "W дорівнює 2,10 електронвольта"};
+                                       "W дорівнює 2,10 електронвольта",
+                                       "Гранична частота 3,12 помножити на 10 у степені 14 герца",
+                                       "metal, робота виходу 2,261 електронвольта",
+                                       "невідомий"};
     QTest::newRow("en") << "en"
                         << "en_US"
                         << QStringList{"minus 0.65 volts, current 0.32",
@@ -1780,13 +1786,17 @@ void TestPanels::spokenTexts_data() {
                                        "361 nanometres",
                                        "412 nanometres",
                                        "60 percent",
-                                       "Reading 3: 400 nanometres, minus 1.00 volts",
+                                       "Measurement 3: 400 nanometres, minus 1.00 volts",
                                        "h equals 6.29 plus or minus 0.21 times 10 to the power of "
                                        "minus 34 joule seconds",
                                        "W equals 1.96 plus or minus 0.05 electronvolts",
                                        "h equals 6.63 times 10 to the power of minus 34 joule "
                                        "seconds",
-                                       "W equals 2.10 electronvolts"};
+                                       "W equals 2.10 electronvolts",
+                                       "Threshold frequency 3.12 times 10 to the power of 14 "
+                                       "hertz",
+                                       "metal, work function 2.261 electronvolts",
+                                       "unknown"};
 }
 
 void TestPanels::spokenTexts() {
@@ -1803,7 +1813,7 @@ void TestPanels::spokenTexts() {
         return e;
     };
     const PlanckFit three{6.29, 1.96, std::nullopt, 0.21, 0.05};
-    const PlanckFit two{6.6278, 2.1, std::nullopt, std::nullopt, std::nullopt};
+    const PlanckFit two{6.6278, 2.1, 3.1234, std::nullopt, std::nullopt};
     const QStringList spoken{spokenVoltageStep(at(10, -13, 400), l),
                              spokenVoltageStep(at(10, -24, 450), l),
                              spokenVoltageStep(at(6, 40, 450), l),
@@ -1816,11 +1826,14 @@ void TestPanels::spokenTexts() {
                              spokenPlanck(three, l),
                              spokenWorkFunction(three, l),
                              spokenPlanck(two, l),
-                             spokenWorkFunction(two, l)};
+                             spokenWorkFunction(two, l),
+                             spokenThreshold(two, l),
+                             spokenCathode(QStringLiteral("metal"), 2.261, l),
+                             spokenCathode(QStringLiteral("metal"), std::nullopt, l)};
     QCOMPARE(spoken, said);
     // A hyphen inside a word ("плюс-мінус") is spelling, not a sign.
-    static const QRegularExpression symbol(QStringLiteral(
-        "[\\^·±()\\[\\]%=/]|(?<!\\p{L})-|-(?!\\p{L})|\\b(nm|V|eV|J|Hz)\\b"));
+    static const QRegularExpression symbol(
+        QStringLiteral("[\\^·±()\\[\\]%=/]|(?<!\\p{L})-|-(?!\\p{L})|\\b(nm|V|eV|J|Hz)\\b"));
     for (const QString& text : spoken) {
         QVERIFY2(!symbol.match(text).hasMatch(), qPrintable(text));
     }

@@ -652,6 +652,30 @@ Copyright: © The Lunawa authors.</translation>
         <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
         <translation>Type the cathode&apos;s code from your teacher, for example K7QX:</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiar %1</source>
+        <translation>Measurement %1 removed</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiary: %1</source>
+        <translation>Measurements removed: %1</translation>
+    </message>
+    <message>
+        <source>Tabela wyczyszczona</source>
+        <translation>Table cleared</translation>
+    </message>
+    <message>
+        <source>Tabela skopiowana do schowka</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Katoda %1</source>
+        <translation>Cathode %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -850,7 +874,7 @@ a suitable light intensity.</translation>
     </message>
     <message>
         <source>Pomiar %1: %2, %3</source>
-        <translation>Reading %1: %2, %3</translation>
+        <translation>Measurement %1: %2, %3</translation>
     </message>
     <message>
         <source>h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda</source>
@@ -859,6 +883,22 @@ a suitable light intensity.</translation>
     <message>
         <source>W równe %1 elektronowolta</source>
         <translation>W equals %1 electronvolts</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna: brak</source>
+        <translation>Threshold frequency: none</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna %1 razy 10 do potęgi 14 herca</source>
+        <translation>Threshold frequency %1 times 10 to the power of 14 hertz</translation>
+    </message>
+    <message>
+        <source>nieznana</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1, praca wyjścia %2 elektronowolta</source>
+        <translation>%1, work function %2 electronvolts</translation>
     </message>
 </context>
 <context>

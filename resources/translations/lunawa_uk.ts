@@ -652,6 +652,30 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
         <translation>Введіть код катода від учителя, наприклад K7QX:</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiar %1</source>
+        <translation>Вимірювання %1 видалено</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiary: %1</source>
+        <translation>Видалено вимірювань: %1</translation>
+    </message>
+    <message>
+        <source>Tabela wyczyszczona</source>
+        <translation>Таблицю очищено</translation>
+    </message>
+    <message>
+        <source>Tabela skopiowana do schowka</source>
+        <translation>Таблицю скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Katoda %1</source>
+        <translation>Катод %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -859,6 +883,22 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>W równe %1 elektronowolta</source>
         <translation>W дорівнює %1 електронвольта</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna: brak</source>
+        <translation>Гранична частота: немає</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna %1 razy 10 do potęgi 14 herca</source>
+        <translation>Гранична частота %1 помножити на 10 у степені 14 герца</translation>
+    </message>
+    <message>
+        <source>nieznana</source>
+        <translation>невідомий</translation>
+    </message>
+    <message>
+        <source>%1, praca wyjścia %2 elektronowolta</source>
+        <translation>%1, робота виходу %2 електронвольта</translation>
     </message>
 </context>
 <context>
