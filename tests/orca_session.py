@@ -111,7 +111,8 @@ class OrcaSession:
     # --- starting ---------------------------------------------------------------------------
 
     def start(self):
-        for tool in ("orca", "speech-dispatcher", "dbus-daemon", "openbox", "xdotool"):
+        for tool in ("orca", "speech-dispatcher", "dbus-daemon", "dbus-send", "openbox",
+                     "xdotool"):
             if shutil.which(tool) is None:
                 raise SessionError(f"{tool} is missing: run scripts/install-deps.sh")
         if not os.access(LAUNCHER, os.X_OK):
@@ -201,8 +202,9 @@ class OrcaSession:
         else:
             raise SessionError("the accessibility bus did not start within 15 s")
         # The desktop's switch that toolkits and Orca read; the bus's own says the same.
-        self._run(["gsettings", "set", "org.gnome.desktop.interface",
-                   "toolkit-accessibility", "true"])
+        if shutil.which("gsettings") is not None:
+            self._run(["gsettings", "set", "org.gnome.desktop.interface",
+                       "toolkit-accessibility", "true"])
         self._run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                    "string:IsEnabled", "variant:boolean:true"])

@@ -241,14 +241,18 @@ def exercise(student, words, program):
     heard = student.press("space", quiet=1.0)
     heard = student.press_until([words["yes_key"]], re.escape(words["cleared"]))
 
-    # No symbol in the program's own words: what its speaker said (Orca calls it a
-    # notification) and a slider's step as read when the slider takes the focus, the line after
-    # Orca's "<name> slider <number>". Orca's own reading of the visible texts (the hint, the
+    # No symbol in the program's own words: what its speaker said (before Qt 6.8 Orca calls it a
+    # notification), whatever speaks of the quantities and results, and a slider's step as read
+    # when the slider takes the focus, the line after Orca's "<name> slider <number>". Orca's own reading of the visible texts (the hint, the
     # table's cells, the buttons' tooltips) is not the program's to word.
     checked = 0
     for keys, heard in student.transcript[1:]:
         for before, line in zip([""] + heard, heard):
-            if line.startswith(words["notification"] + " ") or f" {words['slider']} " in before:
+            ours = line.startswith(words["notification"] + " ") or any(
+                word in line for word in (words["volts"], words["nm"], words["percent"],
+                                          words["h"], words["W"], words["reading"] + " ",
+                                          words["cathode"] + " "))
+            if ours or f" {words['slider']} " in before:
                 checked += 1
                 check(not SYMBOLS.search(line), f"a symbol was read out after {keys}", line)
     check(checked > 50, f"only {checked} of the program's sentences were heard", checked)
