@@ -386,8 +386,8 @@ void LabWindow::removeSelected() {
         const QModelIndex neighbour = table_->currentIndex();
         table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         table_->setFocus(Qt::OtherFocusReason);
-        table_->selectionModel()->setCurrentIndex(
-            neighbour, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->selectionModel()->setCurrentIndex(neighbour, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
     }
     sayChange(rows.size() == 1 ? tr("Usunięto pomiar %1").arg(rows.first().row() + 1)
                                : tr("Usunięto pomiary: %1").arg(rows.size()));
