@@ -252,6 +252,10 @@ def exercise(student, words, program):
                 word in line for word in (words["volts"], words["nm"], words["percent"],
                                           words["h"], words["W"], words["reading"] + " ",
                                           words["cathode"] + " "))
+            # Orca's own words for a slider that takes the focus, "<name> slider <value>": newer
+            # Orca adds the position as a percentage of the slider's range.
+            if f" {words['slider']} " in line:
+                continue
             if ours or f" {words['slider']} " in before:
                 checked += 1
                 check(not SYMBOLS.search(line), f"a symbol was read out after {keys}", line)
