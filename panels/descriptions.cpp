@@ -302,11 +302,8 @@ QString spokenCathode(const QString& metal, std::optional<double> workFunction,
     if (!workFunction) {
         return QCoreApplication::translate("Spoken", "nieznana");
     }
-    // Rubidium's 2.261 eV has three decimals; the others two.
-    const bool hundredths =
-        std::abs(*workFunction * 100.0 - std::round(*workFunction * 100.0)) < 1e-9;
     return QCoreApplication::translate("Spoken", "%1, praca wyjścia %2 elektronowolta")
-        .arg(metal, spokenNumber(*workFunction, hundredths ? 2 : 3, locale));
+        .arg(metal, spokenNumber(*workFunction, workFunctionDecimals(*workFunction), locale));
 }
 
 } // namespace lunawa
