@@ -33,6 +33,9 @@ packages=(
     # What a screen reader hears (tst_accessibility): a D-Bus session, the AT-SPI bus and an
     # AT-SPI client in Python.
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    # What a blind student hears (tst_screenreader): the screen reader itself, the speech server
+    # it talks to with its espeak-ng voices, and dbus-launch for the screen reader's session.
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11
     # The lab's data where it goes (tst_labdesktop): another program reading the X clipboard,
     # and a spreadsheet that opens the CSV files, without its desktop parts.
     xclip libreoffice-calc-nogui
