@@ -91,6 +91,12 @@ bool Exporter::write(QWidget* parent, const QString& path, const QByteArray& byt
 }
 
 bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
+#ifdef Q_OS_WASM
+    // In the browser a file goes out as a download, which the browser saves where its user says;
+    // a file dialog would only see the page's memory.
+    QFileDialog::saveFileContent(csv(table), stem + QStringLiteral(".csv"));
+    return true;
+#endif
     QString filter = tr("Tabela CSV (*.csv)");
     const QString path = askWhere(parent, stem, {filter}, &filter);
     return !path.isEmpty() && write(parent, path, csv(table));
@@ -108,6 +114,12 @@ bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale
                        .arg(size.height() * scale);
     }
     QString filter = filters.at(std::clamp(screenScale, 1, largestScale) - 1);
+#ifdef Q_OS_WASM
+    // Downloaded at the screen's own density, the one the desktop offers first.
+    QFileDialog::saveFileContent(png(draw(std::clamp(screenScale, 1, largestScale))),
+                                 stem + QStringLiteral(".png"));
+    return true;
+#endif
     const QString path = askWhere(parent, stem, filters, &filter);
     if (path.isEmpty()) {
         return false;

@@ -855,6 +855,13 @@ a suitable light intensity.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – a simulation of the external photoelectric effect</translation>
+    </message>
+</context>
+<context>
     <name>lunawa::FixedDialog</name>
     <message>
         <source>Freeware</source>

@@ -855,6 +855,13 @@ odpowiednie natężenie światła !!!</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – моделювання зовнішнього фотоефекту</translation>
+    </message>
+</context>
+<context>
     <name>lunawa::FixedDialog</name>
     <message>
         <source>Freeware</source>
