@@ -25,8 +25,7 @@ public:
     // Removes the reading at `index`; nothing happens where there is none.
     void remove(std::size_t index);
     void clear() { readings_.clear(); }
-    // The readings of an earlier session, in place of the present ones.
-    void restore(std::vector<Reading> readings) { readings_ = std::move(readings); }
+    // The series of an earlier session, its cathode and its readings, in place of the present one.
     void restore(SavedSeries series) {
         cathode_ = std::move(series.cathode);
         readings_ = std::move(series.readings);

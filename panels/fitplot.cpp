@@ -1,7 +1,7 @@
 // The lab's plot: the recorded readings as points of Kmax = -e U0 against f, and the straight
 // line Kmax = h f - W fitted through them, in the style of the energy plot.
 
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
@@ -14,13 +14,13 @@ namespace lunawa {
 
 namespace {
 
-// The f axis runs from 3 to 9 10^14 Hz at 42 px each, as on the energy plot; the energy axis
+// The f axis is the energy plot's, from its first frequency to 9 10^14 Hz; the energy axis runs
 // from -0.5 to 2 eV at 80 px per eV, so that every stopping voltage of the slider (-2 to 0.5 V)
 // has its place.
 constexpr int x0 = 42;
-constexpr double firstFrequency = 3.0;
+constexpr double firstFrequency = energyFirstFrequency;
 constexpr double lastFrequency = 9.0;
-constexpr int pxPerFrequency = 42;
+constexpr int pxPerFrequency = energyPxPerFrequency;
 constexpr int y0 = 185; // Kmax = 0
 constexpr int pxPerEnergy = 80;
 constexpr double lowestEnergy = -0.5;
@@ -68,7 +68,7 @@ void axes(Surface& s, const QLocale& locale) {
 // The fitted line between the plot's edges: from its left end to its right end, cut where it
 // leaves the energy range; nothing where it never enters it.
 void fittedLine(Surface& s, const PlanckFit& fit, const QColor& colour) {
-    const double slope = fit.planck / planckPerEnergySlope; // eV per 10^14 Hz
+    const double slope = fit.slope(); // eV per 10^14 Hz
     const auto kmax = [&fit](double f) { return fit.kineticEnergyAt(f); };
     double from = firstFrequency;
     double to = lastFrequency;
@@ -93,28 +93,26 @@ void fittedLine(Surface& s, const PlanckFit& fit, const QColor& colour) {
 
 } // namespace
 
-void drawFit(QImage& panel, std::span<const StoppingReading> readings,
-             const std::optional<PlanckFit>& fit, const QColor& highlight, const QLocale& locale) {
+void drawFit(QImage& panel, const FitPlot& plot, const QColor& highlight, const QLocale& locale) {
     Surface s(panel, fitSize);
     axes(s, locale);
-    if (fit) {
-        fittedLine(s, *fit, highlight);
+    if (plot.fit) {
+        fittedLine(s, *plot.fit, highlight);
     }
-    // The points over the line, each where the reading puts it: Kmax in eV is -U0 in V. A
-    // reading outside the plot's ranges is left out here; the table shows it. Readings repeated
+    // The points over the line, each where its reading puts it. A reading outside the plot's
+    // ranges is left out here; the table shows it. Readings repeated
     // by a class fall on the same pixel, and each place is drawn once: the dots are opaque, so
     // the picture is the same, and a table of a thousand readings redraws quickly.
     s.setPenColour(red);
     s.setBrushColour(red);
     std::vector<bool> drawn(static_cast<std::size_t>(fitSize.width() * fitSize.height()));
-    for (const StoppingReading& r : readings) {
-        const double kmax = -r.voltage;
-        if (r.frequency < firstFrequency || r.frequency > lastFrequency || kmax < lowestEnergy ||
-            kmax > highestEnergy) {
+    for (const EnergyPoint& p : plot.points) {
+        if (p.frequency < firstFrequency || p.frequency > lastFrequency ||
+            p.energy < lowestEnergy || p.energy > highestEnergy) {
             continue;
         }
-        const int x = Round(xOf(r.frequency));
-        const int y = Round(yOf(kmax));
+        const int x = Round(xOf(p.frequency));
+        const int y = Round(yOf(p.energy));
         const std::size_t place = static_cast<std::size_t>(y) * fitSize.width() + x;
         if (drawn[place]) {
             continue;

@@ -14,14 +14,13 @@
 # removed, those of other NAMEs kept. A system being made that is interrupted leaves nothing in the
 # cache. The layer is thrown away at the end, whatever happens, so that the cache stays as
 # mmdebstrap made it. The caller sets the trap: trap debian13_cleanup EXIT.
-# Needs root (chroot, mount) and Debian's archive on the network.
+# Needs root (chroot, mount) and the Debian archive of the machine's apt sources on the network.
 
 debian13_suite=trixie
-debian13_sources_list=(
-    "deb http://deb.debian.org/debian $debian13_suite main"
-    "deb http://deb.debian.org/debian $debian13_suite-updates main"
-    "deb http://deb.debian.org/debian-security $debian13_suite-security main"
-)
+# The archive the machine's own apt sources name (a school's mirror or proxy where it has one),
+# with Debian 13's suites.
+debian13_sources_text=$(scripts/archive-sources.sh "$debian13_suite") || exit 1
+mapfile -t debian13_sources_list <<<"$debian13_sources_text"
 debian13_variant=apt
 debian13_scratch=
 debian13_mounts=()

@@ -34,8 +34,10 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || {
 #   platform plugin. Direct2D stays on: the plugin's font database needs it.
 # The build is the longest step of CI, so nothing the program and its tests never use is compiled:
 #   direct2d1_1 off: a second Windows platform plugin (Direct2D painting), a copy of the first;
-#   the widgets, dialogs and views Lunawa has none of, the graphics view among them; in Gui, PDF,
-#   ODF and Markdown, the undo framework, QMovie and the tray icon. The input dialog stays: the
+#   the widgets, dialogs and views Lunawa has none of; in Gui, ODF and Markdown, QMovie and the
+#   tray icon. Print support and PDF stay for the lab's report and the class's codes on paper,
+#   with the calendar under the print dialog's date edit and the graphics view under its
+#   preview; the undo framework stays for the lab's undo. The input dialog stays: the
 #   Windows style plugin includes its header whatever the features. The file dialog and the file
 #   system model under it stay too: the lab saves its tables, data and pictures through them.
 options=(
@@ -47,15 +49,15 @@ options=(
     -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF
     -DINPUT_opengl=no -DFEATURE_direct2d=ON
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_concurrent=OFF
     -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_pkg_config=OFF
     -DFEATURE_direct2d1_1=OFF
-    -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
-    -DFEATURE_toolbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+    -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
     -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF
     -DFEATURE_splashscreen=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
     -DFEATURE_datawidgetmapper=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF
@@ -63,10 +65,9 @@ options=(
     -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
     -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
     -DFEATURE_wizard=OFF
-    -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
-    -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
-    -DFEATURE_undogroup=OFF
+    -DFEATURE_sessionmanager=OFF
 )
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
 hash=$({ printf '%s\n' "${options[@]}"; cat "$toolchain_src"; echo "$compiler"; } \

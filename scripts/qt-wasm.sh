@@ -86,7 +86,7 @@ fi
 rm -rf "${work:?}"/*
 
 echo "qt-wasm: building Qt $version for WebAssembly in $work (a quarter of an hour on 2 cores)" >&2
-"$root/scripts/install-deps.sh" --qt-source >&2
+(cd "$root" && scripts/install-deps.sh --qt-source) >&2
 (cd "$work" && apt-get source -qq "qt6-base=$version" >&2) || {
     echo "qt-wasm: apt-get source qt6-base=$version failed" >&2
     exit 1
