@@ -137,3 +137,12 @@ serve-web:
 
 test-web: deps-web web
 	node web/test/test-web.mjs $(WEB)/site
+
+# make bench-web: the page's budgets (web/test/bench-web.mjs): what it downloads before its first
+# paint, the first paint against a bare Qt window built and served the same way, and the
+# animation's frame rate. A benchmark, not a test.
+.PHONY: bench-web
+
+bench-web: deps-web
+	LUNAWA_WEB_BASELINE=1 scripts/web-build.sh $(WEB)
+	node web/test/bench-web.mjs $(WEB)/site $(WEB)/baseline

@@ -67,7 +67,7 @@ bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& 
 #ifdef Q_OS_WASM
     // In the browser a file goes out as a download, which the browser saves where its user says;
     // a file dialog would only see the page's memory.
-    QFileDialog::saveFileContent(csv(table), stem + QStringLiteral(".csv"));
+    QFileDialog::saveFileContent(csvFile(table), stem + QStringLiteral(".csv"));
     return true;
 #endif
     QString filter = tr("Tabela CSV (*.csv)");
@@ -89,7 +89,7 @@ bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale
     QString filter = filters.at(std::clamp(screenScale, 1, largestScale) - 1);
 #ifdef Q_OS_WASM
     // Downloaded at the screen's own density, the one the desktop offers first.
-    QFileDialog::saveFileContent(png(draw(std::clamp(screenScale, 1, largestScale))),
+    QFileDialog::saveFileContent(pngFile(draw(std::clamp(screenScale, 1, largestScale))),
                                  stem + QStringLiteral(".png"));
     return true;
 #endif

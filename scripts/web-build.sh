@@ -5,7 +5,10 @@
 # Leaves in OUTPUT (build-web):
 #   site/                  the static folder a web server serves: index.html and what it loads
 #   lunawa-VERSION-web.zip that folder, zipped
+#   baseline/              with LUNAWA_WEB_BASELINE=1: the bare window of make bench-web, served
+#                          the same way
 # The build folders stay in OUTPUT between runs, so a second build only compiles what changed.
+# LUNAWA_WEB_CMAKE_ARGS adds settings to the browser build's configuration (build-web/wasm).
 # LUNAWA_CACHE holds the system and the Qt; LUNAWA_QT_ARCHIVES a folder of prebuilt Qt archives.
 # Needs root (chroot, mount) and, the first time, Debian's archive on the network.
 set -euo pipefail
@@ -41,17 +44,21 @@ in_chroot bash -c 'cd /root/lunawa && cmake -S . -B build-web/host -G Ninja \
         -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build-web/host -j4 --target genpictures' ||
     fail "the native genpictures did not build"
 # Qt's CMake files find Emscripten through the emsdk stand-in that scripts/qt-wasm.sh made.
+targets=all
+[ "${LUNAWA_WEB_BASELINE:-}" != 1 ] || targets="all lunawa_baseline_site"
 in_chroot env EMSDK=/opt/emsdk LUNAWA_WEB_CMAKE_ARGS="${LUNAWA_WEB_CMAKE_ARGS:-}" \
+    TARGETS="$targets" \
     bash -c 'cd /root/lunawa &&
     /opt/qt-wasm/bin/qt-cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
             -DLUNAWA_HOST_GENPICTURES=/root/lunawa/build-web/host/resources/genpictures \
-            $LUNAWA_WEB_CMAKE_ARGS >/dev/null && cmake --build build-web/wasm -j4' ||
+            $LUNAWA_WEB_CMAKE_ARGS >/dev/null && cmake --build build-web/wasm -j4 --target $TARGETS' ||
     fail "the browser build failed"
 say "built in $((SECONDS - t)) s"
 
-rm -rf "$out/site"
+rm -rf "$out/site" "$out/baseline"
 cp -r "$out/wasm/web/site" "$out/site"
+[ "${LUNAWA_WEB_BASELINE:-}" != 1 ] || cp -r "$out/wasm/web/baseline" "$out/baseline"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/wasm/CMakeCache.txt")
 zip=$out/lunawa-$version-web.zip
 rm -f "$zip"

@@ -3,6 +3,8 @@
 'use strict';
 
 (() => {
+    // The program's files: PROGRAM.wasm and PROGRAM.js, whose entry is PROGRAM_entry.
+    const programName = document.currentScript.dataset.program ?? 'lunawa';
     const known = ['pl', 'uk', 'en'];
     // The page's own sentences, before and around the program; the program's are its own.
     const texts = {
@@ -76,9 +78,9 @@
     Object.defineProperty(navigator, 'permissions', {value: undefined, configurable: true});
 
     // The download, counted as it arrives; compiled from the same stream.
-    const program = fetch('lunawa.wasm').then(response => {
+    const program = fetch(`${programName}.wasm`).then(response => {
         if (!response.ok) {
-            throw new Error(`lunawa.wasm: ${response.status} ${response.statusText}`);
+            throw new Error(`${programName}.wasm: ${response.status} ${response.statusText}`);
         }
         const total = Number(response.headers.get('Content-Length')) || 0;
         const encoded = response.headers.get('Content-Encoding');
@@ -164,7 +166,7 @@
         arguments: argumentsOf,
         preRun: [keepFolder],
         qt: {
-            entryFunction: window.lunawa_entry,
+            entryFunction: window[`${programName}_entry`],
             module: program,
             containerElements: [screen],
             environment: {QT_SCALE_FACTOR: String(scale)},

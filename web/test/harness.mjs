@@ -15,7 +15,7 @@ export async function startServer(site) {
     const server = spawn('python3', [path.join(here, '../../scripts/serve-web.py'), site, '0'],
                          {stdio: ['ignore', 'pipe', 'inherit']});
     const url = await new Promise((resolve, reject) => {
-        server.on('exit', code => reject(new Error(`serve-web.py ended (${code})`)));
+        server.once('exit', code => reject(new Error(`serve-web.py ended (${code})`)));
         server.stdout.on('data', data => {
             const match = /serving (\S+)/.exec(String(data));
             if (match) {
@@ -23,7 +23,8 @@ export async function startServer(site) {
             }
         });
     });
-    return {url: url.replace(/\/$/, ""), stop: () => server.kill()};
+    const stopped = new Promise(resolve => server.on('exit', resolve));
+    return {url: url.replace(/\/$/, ''), stop: () => server.kill(), stopped};
 }
 
 // Chromium needs --no-sandbox only where it runs as root, which its sandbox refuses.

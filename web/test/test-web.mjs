@@ -178,21 +178,20 @@ const checks = {
         }
     },
 
-    // Once visited, the page comes up with the network cut, from its service worker's cache.
-    async offline(browser, url) {
-        const page = await openPage(browser, url + '?lang=pl');
+    // Once visited, the page comes up with the network cut: its server stopped.
+    async offline(browser) {
+        const own = await startServer(site);
+        const page = await openPage(browser, own.url + '/?lang=pl');
         await ready(page);
         await page.waitForFunction(async () => {
             const registration = await navigator.serviceWorker.ready;
-            return registration.active?.state === 'activated';
+            return registration.active?.state === 'activated' &&
+                navigator.serviceWorker.controller !== null;
         }, {timeout: 30000});
-        await page.setOfflineMode(true);
-        try {
-            await page.reload();
-            await ready(page);
-        } finally {
-            await page.setOfflineMode(false);
-        }
+        own.stop();
+        await own.stopped;
+        await page.reload();
+        await ready(page);
         await page.close();
     },
 
