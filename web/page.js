@@ -43,7 +43,9 @@
     const message = document.getElementById('message');
     const progress = document.getElementById('progress');
     const screen = document.getElementById('screen');
+    const reader = document.getElementById('reader');
     message.textContent = say.loading;
+    reader.textContent = say.accessibility;
 
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         progress.hidden = true;
@@ -160,6 +162,17 @@
         };
     };
 
+    // Qt gives the browser's accessibility tree the windows' controls only once its switch in
+    // each window is on. The page's first element, in the page's language, turns them all on:
+    // the windows' own switches sit behind the program's keyboard focus, out of Tab's reach.
+    reader.addEventListener('click', () => {
+        const windows = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+        for (const button of windows?.querySelectorAll('.qt-window-a11y-container > button') ?? []) {
+            button.click();
+        }
+        reader.hidden = true;
+    });
+
     window.lunawaPage = {language: guess, scale};
     const argumentsOf = chosen ? ['--language', chosen] : [];
     qtLoad({
@@ -177,6 +190,7 @@
             onLoaded: () => {
                 status.hidden = true;
                 screen.classList.add('shown');
+                reader.hidden = false;
             },
             onExit: exit => {
                 status.hidden = false;

@@ -195,6 +195,36 @@ const checks = {
         await page.close();
     },
 
+    // The switch that turns on Qt's elements for screen readers is the page's first element, with
+    // a name in the page's language; once it is on, the sliders are in Chromium's accessibility
+    // tree with their values.
+    async accessibility(browser, url) {
+        const page = await openPage(browser, url + '?lang=pl');
+        await ready(page);
+        const cdp = await page.createCDPSession();
+        const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+            .filter(n => !n.ignored)
+            .map(n => ({role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value}));
+        const sliders = nodes => nodes.filter(n => n.role === 'slider');
+        assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
+        // The page's first element, with its name in the page's language.
+        const first = await page.evaluate(() => {
+            const e = [...document.body.querySelectorAll('button, [tabindex]')]
+                .find(x => !x.hidden && x.tabIndex >= 0);
+            return [e?.id, e?.textContent];
+        });
+        assert.deepEqual(first, ['reader', 'Włącz obsługę czytnika ekranu']);
+        await page.focus('#reader');
+        await page.keyboard.press('Enter');
+        await sleep(1000);
+        const found = sliders(await tree());
+        assert.equal(found.length, 3, `three sliders: ${JSON.stringify(found)}`);
+        // Qt 6.8 for WebAssembly gives its range elements the value but not the accessible
+        // name (docs/web.md); the values are the sliders' own at start.
+        assert.deepEqual(found.map(n => n.value), [0, 0, 100], 'the sliders\' values');
+        await page.close();
+    },
+
     // A finger alone: a tap on the intensity slider's groove switches the light on.
     async touch(browser, url) {
         const page = await browser.newPage();
