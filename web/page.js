@@ -59,10 +59,13 @@
             console.warn('Lunawa: no offline copy:', error.message));
     }
 
-    // The program's window is 660 logical pixels wide; where the page is narrower or lower, every
-    // window is drawn smaller by the same factor, at the device's full density, so it stays sharp.
-    const windowSize = {width: 664, height: 560};
-    const fit = Math.min(1, innerWidth / windowSize.width, innerHeight / windowSize.height);
+    // The program's main window is 660 x 581 pixels inside a frame and title bar of 8 x 30 CSS
+    // pixels, which do not scale; where the page is narrower or lower, every window is drawn
+    // smaller by the same factor, at the device's full density, so it stays sharp.
+    const content = {width: 660, height: 581};
+    const chrome = {width: 8, height: 30};
+    const fit = Math.min(1, (innerWidth - chrome.width) / content.width,
+                         (innerHeight - chrome.height) / content.height);
     const scale = Math.max(0.4, Math.floor(fit * 100) / 100);
 
     // main() hands over to the browser's event loop by throwing "unwind", Emscripten's own signal,

@@ -225,6 +225,27 @@ const checks = {
         await page.close();
     },
 
+    // A phone held sideways: the whole window, drawn smaller, fits the page, at twice the
+    // density so that it stays sharp.
+    async small(browser, url) {
+        const page = await browser.newPage();
+        await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2});
+        await openPage(browser, url + '?lang=pl', {page});
+        await ready(page);
+        const main = await windowBox(page, 'Lunawa');
+        await page.screenshot({path: path.join(shots, 'small.png')});
+        assert.ok(main.x >= 0 && main.y >= 0 && main.x + main.width <= 640 &&
+                  main.y + main.height <= 360, `the window fits: ${JSON.stringify(main)}`);
+        assert.ok(main.height > 300, `and is not smaller than it must be: ${main.height}`);
+        const canvas = await page.evaluate(() => {
+            const c = [...qtWindows()].find(w =>
+                w.querySelector('.window-name')?.textContent === 'Lunawa').querySelector('canvas');
+            return c.width / c.getBoundingClientRect().width;
+        });
+        assert.equal(canvas, 2, 'the canvas has the device\'s pixels');
+        await page.close();
+    },
+
     // A finger alone: a tap on the intensity slider's groove switches the light on.
     async touch(browser, url) {
         const page = await browser.newPage();
