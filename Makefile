@@ -135,8 +135,8 @@ web: deps
 serve-web:
 	python3 scripts/serve-web.py $(WEB)/site $(WEB_PORT)
 
-test-web: deps-web web
-	node web/test/test-web.mjs $(WEB)/site
+test-web: deps-web web build
+	node web/test/test-web.mjs $(WEB)/site $(BUILD)
 
 # make bench-web: the page's budgets (web/test/bench-web.mjs): what it downloads before its first
 # paint, the first paint against a bare Qt window built and served the same way, and the

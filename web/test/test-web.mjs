@@ -1,10 +1,11 @@
 // make test-web: the browser build's page in Debian's Chromium, headless, driven through
 // puppeteer-core, served on 127.0.0.1 by a server started here.
-//   node web/test/test-web.mjs SITE [NAME...]
+//   node web/test/test-web.mjs SITE DESKTOP_BUILD [NAME...]
 // Runs every check below, or those NAMEd, and ends with a failure for each that failed; the
 // page's console must stay free of errors throughout. Pictures of the page go to
 // $LUNAWA_WEB_SHOTS (build-web/shots) for a look.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -14,7 +15,8 @@ import {
 } from './harness.mjs';
 
 const site = path.resolve(process.argv[2] ?? 'build-web/site');
-const only = process.argv.slice(3);
+const desktop = path.resolve(process.argv[3] ?? 'build');
+const only = process.argv.slice(4);
 const shots = process.env.LUNAWA_WEB_SHOTS ?? path.join(path.dirname(site), 'shots');
 mkdirSync(shots, {recursive: true});
 
@@ -68,6 +70,61 @@ const checks = {
         await page.screenshot({path: path.join(shots, 'light.png')});
         assert.ok(differs(...moving), 'the electrons fly once the light is on');
         await page.close();
+    },
+
+    // The three panels at start, as the page shows them at 1x, against the desktop's renderers
+    // drawing the same settings (tests/webpanels.cpp).
+    async pixels(browser, url) {
+        const folder = mkdtempSync(path.join(tmpdir(), 'lunawa-panels-'));
+        try {
+            const lines = execFileSync(path.join(desktop, 'tests/webpanels'), [folder],
+                                       {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']})
+                .trim().split('\n');
+            const page = await openPage(browser, url + '?lang=pl');
+            await ready(page);
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            await sleep(300);
+            const report = [];
+            for (const line of lines) {
+                const [name, x, y, width, height] = line.split(' ').map(
+                    (v, i) => (i ? Number(v) : v));
+                const expected = readFileSync(path.join(folder, `${name}.rgba`));
+                const shown = Buffer.from(await page.evaluate((x, y, w, h) => {
+                    const canvas = [...qtWindows()].find(e =>
+                        e.querySelector('.window-name')?.textContent === 'Lunawa')
+                        .querySelector('canvas');
+                    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+                    if (ratio !== 1) {
+                        return null;
+                    }
+                    return [...canvas.getContext('2d').getImageData(x, y, w, h).data];
+                }, x, y, width, height));
+                assert.equal(shown.length, expected.length, `${name}: the page is at 1x`);
+                let differing = 0;
+                const box = {left: width, top: height, right: -1, bottom: -1};
+                for (let i = 0; i < expected.length; i += 4) {
+                    if (expected[i] !== shown[i] || expected[i + 1] !== shown[i + 1] ||
+                        expected[i + 2] !== shown[i + 2]) {
+                        ++differing;
+                        const px = (i / 4) % width;
+                        const py = Math.floor(i / 4 / width);
+                        box.left = Math.min(box.left, px);
+                        box.right = Math.max(box.right, px);
+                        box.top = Math.min(box.top, py);
+                        box.bottom = Math.max(box.bottom, py);
+                    }
+                }
+                report.push(`${name} ${differing} of ${width * height} pixels differ` +
+                            (differing ? ` in ${JSON.stringify(box)}` : ''));
+            }
+            // The same faces through the same FreeType settings: not one pixel differs, text
+            // included.
+            assert.ok(report.every(r => / 0 of /.test(r)), report.join('; '));
+            await page.close();
+        } finally {
+            rmSync(folder, {recursive: true, force: true});
+        }
     },
 
     // The program's language from the browser's, or from ?lang=, and the page's with it.
