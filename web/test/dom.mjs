@@ -5,7 +5,7 @@ import {openPage, startServer, launch} from './harness.mjs';
 const server = await startServer(process.argv[2]);
 const browser = await launch();
 try {
-    const page = await openPage(browser, server.url + (process.argv[3] ?? ''));
+    const page = await openPage(browser, server.url + '/' + (process.argv[3] ?? ''), {wait: false});
     await new Promise(r => setTimeout(r, 6000));
     console.log(await page.evaluate(() => {
         const walk = (e, depth) => {

@@ -54,7 +54,9 @@ export async function launch({language = 'pl-PL', width = 1024, height = 768, ex
 export const consoleErrors = [];
 
 // The browser's languages, as a visitor's browser gives them to the page (navigator.languages).
-export async function openPage(browser, url, {page = null, languages = ['pl-PL', 'pl']} = {}) {
+// wait: until the main window stands.
+export async function openPage(browser, url,
+                               {page = null, languages = ['pl-PL', 'pl'], wait = true} = {}) {
     page ??= await browser.newPage();
     if (!page.lunawaLanguages) {
         page.lunawaLanguages = languages;
@@ -78,7 +80,9 @@ export async function openPage(browser, url, {page = null, languages = ['pl-PL',
         page.on('pageerror', error => consoleErrors.push(`${url}: ${error?.message ?? error}`));
     }
     await page.goto(url);
-    if (!process.env.LUNAWA_NO_WAIT) await waitForWindow(page, 'Lunawa');
+    if (wait) {
+        await waitForWindow(page, 'Lunawa');
+    }
     return page;
 }
 

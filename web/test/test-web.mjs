@@ -225,10 +225,29 @@ const checks = {
             assert.deepEqual(copiedRows[1].split('\t'), rows[1].split(';'),
                              'the clipboard holds the downloaded reading');
 
-            // Back after a reload, in the file and in the program.
+            // Back after a reload, in the file and in the program, which keeps them still: a
+            // second reading is added to the first.
             await page.reload();
             await ready(page);
             assert.equal(await readings(page), kept, 'the readings are back after a reload');
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            await page.keyboard.press('PageDown');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('o');
+            await page.keyboard.up('Alt');
+            await waitForWindow(page, 'Pomiary');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('d');
+            await page.keyboard.up('Alt');
+            await page.waitForFunction(k => {
+                const FS = window.lunawaPage.instance.FS;
+                return FS.readFile('/home/web_user/.local/share/Lunawa/readings.txt',
+                                   {encoding: 'utf8'}) !== k;
+            }, {timeout: 10000}, kept);
+            const both = (await readings(page)).trim().split('\n');
+            assert.equal(both.length, kept.trim().split('\n').length + 1,
+                         `a second reading kept after the reload: ${both}`);
             await page.close();
         } finally {
             rmSync(downloads, {recursive: true, force: true});
