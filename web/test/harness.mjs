@@ -33,7 +33,9 @@ export async function launch({language = 'pl-PL', width = 1024, height = 768, ex
     const args = [
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
         '--no-first-run', '--disable-gpu', `--user-data-dir=${profile}`, `--lang=${language}`,
-        `--window-size=${width},${height}`, ...extra,
+        `--window-size=${width},${height}`,
+        // Nothing but the test's own server: a link the program opens goes nowhere.
+        '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', ...extra,
     ];
     if (process.getuid?.() === 0) {
         args.push('--no-sandbox');

@@ -127,6 +127,26 @@ const checks = {
         }
     },
 
+    // The description (F1) opens over the main window, and its link opens in a new tab.
+    async description(browser, url) {
+        const page = await openPage(browser, url + '?lang=pl');
+        await ready(page);
+        await page.keyboard.press('Enter');
+        await waitForNoWindow(page, 'Informacja');
+        await page.keyboard.press('F1');
+        await waitForWindow(page, 'Opis programu');
+        const box = await windowBox(page, 'Opis programu');
+        const opened = new Promise(resolve => browser.once('targetcreated', resolve));
+        // The link, at the dialog's lower left.
+        await page.mouse.click(box.x + 96, box.y + box.height - 22);
+        const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+        assert.ok(tab, 'the link opened no tab');
+        assert.match(tab.url(), /feynmanlectures/, 'the tab shows the link\'s address');
+        await (await tab.page())?.close();
+        assert.deepEqual((await windowTitles(page)).sort(), ['Lunawa', 'Opis programu']);
+        await page.close();
+    },
+
     // The program's language from the browser's, or from ?lang=, and the page's with it.
     async languages(browser, url) {
         const cases = [
