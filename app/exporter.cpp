@@ -75,6 +75,13 @@ bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& 
     return !path.isEmpty() && write(parent, path, csvFile(table));
 }
 
+bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
+                        const QByteArray& bytes) {
+    QString chosen = filter;
+    const QString path = askWhere(parent, stem, {filter}, &chosen);
+    return !path.isEmpty() && write(parent, path, bytes);
+}
+
 bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
                            const Picture& draw) {
     // One filter for each density, the screen's own first chosen, each with the picture's size.

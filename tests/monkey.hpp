@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,10 +75,11 @@ enum class Kind {
     Description,
     About,
     Idle,
-    Record,   // "Dopisz pomiar" by its key
-    Remove,   // a row of the lab's table selected, then "Usuń pomiar"
-    Clear,    // "Wyczyść", answered yes or no
-    LabWindow // "Pomiary" opened, or its window closed
+    Record,    // "Dopisz pomiar" by its key
+    Remove,    // a row of the lab's table selected, then "Usuń pomiar"
+    Clear,     // "Wyczyść", answered yes or no
+    LabWindow, // "Pomiary" opened, or its window closed
+    Paper      // "Raport…" or "Kody dla klasy…" with a class of path[0], its preview shown
 };
 
 struct Event {
@@ -124,6 +126,10 @@ inline QString describe(const Event& e) {
                (e.key == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
     case Kind::LabWindow:
         return QStringLiteral("Pomiary opened or closed");
+    case Kind::Paper:
+        return e.key == 0
+                   ? QStringLiteral("Raport, previewed")
+                   : QStringLiteral("Kody dla klasy for %1, key previewed").arg(e.path.front());
     }
     return {};
 }
@@ -157,6 +163,9 @@ public:
                 e.path = {uniform(0, 40)};
             } else if (kind == Kind::Clear) {
                 e.key = uniform(0, 3) == 0 ? 1 : 0;
+            } else if (kind == Kind::Paper) {
+                e.key = uniform(0, 1);
+                e.path = {uniform(1, 200)};
             } else if (kind == Kind::Drag) {
                 const int stops = uniform(2, 8);
                 for (int i = 0; i < stops; ++i) {
@@ -178,7 +187,7 @@ private:
             Weight{Kind::SetValue, 900}, Weight{Kind::Drag, 400},      Weight{Kind::Pause, 250},
             Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
-            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},
+            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Paper, 2},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -222,6 +231,8 @@ struct Coverage {
     int cleared = 0;     // tables cleared after a yes
     int keptOnNo = 0;    // tables kept after a no
     int labReopened = 0; // "Pomiary" shown again after its window was closed
+    int reports = 0;     // reports previewed
+    int codeSheets = 0;  // keys of class codes previewed
     std::size_t mostReadings = 0;
 };
 
@@ -325,6 +336,7 @@ public:
         case Kind::Remove:
         case Kind::Clear:
         case Kind::LabWindow:
+        case Kind::Paper:
             if (auto f = applyLab(e)) {
                 return f;
             }
@@ -342,7 +354,8 @@ public:
         // timer that went off during the event (a drag across the threshold) starts afresh, and
         // an emission tick sets its timer's next interval.
         const bool loopRan = e.kind == Kind::Idle || e.kind == Kind::Description ||
-                             e.kind == Kind::About || e.kind == Kind::Clear;
+                             e.kind == Kind::About || e.kind == Kind::Clear ||
+                             e.kind == Kind::Paper;
         if (!loopRan) {
             const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
             if (auto f = checkCountdowns(motionStopped_ ? -1 : motionLeft,
@@ -448,6 +461,14 @@ private:
             }
             break;
         }
+        case Kind::Paper:
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            if (auto f = previewPaper(*lab, e)) {
+                return f;
+            }
+            break;
         case Kind::LabWindow:
             if (lab != nullptr && lab->isVisible()) {
                 lab->close();
@@ -460,6 +481,59 @@ private:
             break;
         }
         return checkLab();
+    }
+
+    // A document of the lab's paper dialog previewed and the dialogs closed again: the report of
+    // the table as it stands, or the key of a class's codes. The preview draws every page.
+    std::optional<Failure> previewPaper(LabWindow& lab, const Event& e) {
+        const bool report = e.key == 0;
+        const int students = e.path.front();
+        QStringList titles;
+        {
+            test::ModalAnswers answers(&w_.form);
+            if (!report) {
+                answers.add([students](QWidget* modal) {
+                    auto* ask = qobject_cast<QInputDialog*>(modal);
+                    if (ask != nullptr) {
+                        ask->setIntValue(students);
+                    }
+                    QTimer::singleShot(0, modal, [ask, modal] {
+                        if (ask != nullptr) {
+                            ask->accept();
+                        } else {
+                            modal->close();
+                        }
+                    });
+                });
+            }
+            const QString preview =
+                report ? QStringLiteral("Podglad1") : QStringLiteral("Podglad2");
+            // The preview opens inside the click and is closed by the next answer; the dialog
+            // closes after it, or at once where no preview opened.
+            answers.add([preview](QWidget* modal) {
+                auto* button = modal->findChild<QPushButton*>(preview);
+                QTimer::singleShot(0, modal, [button, modal] {
+                    if (button != nullptr) {
+                        button->click();
+                    }
+                    modal->close();
+                });
+            });
+            answers.add([](QWidget* modal) { QTimer::singleShot(0, modal, &QWidget::close); });
+            lab.findChild<QPushButton*>(report ? QStringLiteral("Raport1")
+                                               : QStringLiteral("Kody1"))
+                ->click();
+            titles = answers.titles();
+        }
+        const QString expected =
+            report ? QCoreApplication::translate("LabWindow", "Sprawozdanie z pomiarów")
+                   : QCoreApplication::translate("LabWindow", "Klucz kodów katod");
+        if (!titles.contains(expected)) {
+            return fail("paper", QStringLiteral("no preview \"%1\" opened, saw %2")
+                                     .arg(expected, titles.join(QStringLiteral(", "))));
+        }
+        ++(report ? coverage_.reports : coverage_.codeSheets);
+        return std::nullopt;
     }
 
     // The lab holds exactly the readings recorded and not removed, in order, and its table shows
