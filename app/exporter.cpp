@@ -64,19 +64,18 @@ bool Exporter::write(QWidget* parent, const QString& path, const QByteArray& byt
 }
 
 bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
-#ifdef Q_OS_WASM
-    // In the browser a file goes out as a download, which the browser saves where its user says;
-    // a file dialog would only see the page's memory.
-    QFileDialog::saveFileContent(csvFile(table), stem + QStringLiteral(".csv"));
-    return true;
-#endif
-    QString filter = tr("Tabela CSV (*.csv)");
-    const QString path = askWhere(parent, stem, {filter}, &filter);
-    return !path.isEmpty() && write(parent, path, csvFile(table));
+    return saveFile(parent, stem, tr("Tabela CSV (*.csv)"), csvFile(table));
 }
 
 bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
                         const QByteArray& bytes) {
+#ifdef Q_OS_WASM
+    // In the browser a file goes out as a download, which the browser saves where its user says;
+    // a file dialog would only see the page's memory.
+    QFileDialog::saveFileContent(bytes, stem + QLatin1Char('.') +
+                                            filter.section(QStringLiteral("*."), 1).chopped(1));
+    return true;
+#endif
     QString chosen = filter;
     const QString path = askWhere(parent, stem, {filter}, &chosen);
     return !path.isEmpty() && write(parent, path, bytes);
