@@ -342,6 +342,22 @@ const checks = {
         await page.close();
     },
 
+    // A browser without WebAssembly gets a sentence in its language instead of the program.
+    async noWebAssembly(browser, url) {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            delete window.WebAssembly;
+        });
+        await openPage(browser, url + '?lang=uk', {page, wait: false});
+        await page.waitForFunction(
+            () => document.getElementById('message').className === 'notice', {timeout: 10000});
+        const text = await page.$eval('#message', e => e.textContent);
+        assert.match(text, /WebAssembly/);
+        assert.match(text, /браузер/, `in Ukrainian: ${text}`);
+        assert.deepEqual(await windowTitles(page), [], 'no window');
+        await page.close();
+    },
+
     // A finger alone: a tap on the intensity slider's groove switches the light on.
     async touch(browser, url) {
         const page = await browser.newPage();
