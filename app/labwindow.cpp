@@ -556,7 +556,7 @@ void LabWindow::showBeside(bool activate) {
         return;
     }
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    show();
+    setVisible(true); // at its own size everywhere, as the main window (not show())
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (activate) {
         raise();

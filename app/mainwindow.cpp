@@ -118,7 +118,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
     // start; nothing moves until the light is switched on.
     adjustSize();
     centreFrameOnScreen(*this);
-    show();
+    // Not show(), which opens a window full-screen where the platform would (a web page): the
+    // window has one size, with its frame.
+    setVisible(true);
     drawScene();
     drawCharacteristic();
     drawEnergy();
@@ -131,6 +133,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setAttribute(Qt::WA_DeleteOnClose);
     hint_->setWindowModality(Qt::ApplicationModal);
+    // Back at the intensity once the hint is read, also where the platform gives the focus back
+    // elsewhere (a web page gives it to the window's last slider).
+    connect(hint_, &QDialog::finished, intensitySlider_, qOverload<>(&QWidget::setFocus));
     // A file of readings that could not be read was put aside: said once, after the hint.
     if (const QString notice = labBook_->startNotice(); !notice.isEmpty()) {
         connect(hint_, &QDialog::finished, this, [this, notice] {

@@ -1139,6 +1139,13 @@ A simulation of the external photoelectric effect.
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – a simulation of the external photoelectric effect</translation>
+    </message>
+</context>
+<context>
     <name>lunawa::FixedDialog</name>
     <message>
         <source>Freeware</source>

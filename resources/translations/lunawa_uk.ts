@@ -1139,6 +1139,13 @@ Symulacja zjawiska fotoelektrycznego zewnętrznego.
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – моделювання зовнішнього фотоефекту</translation>
+    </message>
+</context>
+<context>
     <name>lunawa::FixedDialog</name>
     <message>
         <source>Freeware</source>
