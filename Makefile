@@ -116,3 +116,33 @@ test-windows: windows
 
 test-debian13: package
 	scripts/test-debian13.sh $(RELEASE) build-debian13
+
+# make web: Lunawa for the browser in build-web/site (and a zip of it), built in a Debian 13
+# system with Emscripten (scripts/web-build.sh, the system as for make test-debian13); make
+# serve-web serves that folder on 127.0.0.1 (WEB_PORT, 8080) to try it in a browser; make
+# test-web tests the page in headless Chromium (web/test/). Need root, like make test-debian13.
+WEB := build-web
+WEB_PORT ?= 8080
+
+.PHONY: deps-web web serve-web test-web
+
+deps-web:
+	@scripts/install-deps.sh --web
+
+web: deps
+	scripts/web-build.sh $(WEB)
+
+serve-web:
+	python3 scripts/serve-web.py $(WEB)/site $(WEB_PORT)
+
+test-web: deps-web web build
+	node web/test/test-web.mjs $(WEB)/site $(BUILD)
+
+# make bench-web: the page's budgets (web/test/bench-web.mjs): what it downloads before its first
+# paint, the first paint against a bare Qt window built and served the same way, and the
+# animation's frame rate. A benchmark, not a test.
+.PHONY: bench-web
+
+bench-web: deps-web
+	LUNAWA_WEB_BASELINE=1 scripts/web-build.sh $(WEB)
+	node web/test/bench-web.mjs $(WEB)/site $(WEB)/baseline

@@ -64,13 +64,18 @@ bool Exporter::write(QWidget* parent, const QString& path, const QByteArray& byt
 }
 
 bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
-    QString filter = tr("Tabela CSV (*.csv)");
-    const QString path = askWhere(parent, stem, {filter}, &filter);
-    return !path.isEmpty() && write(parent, path, csvFile(table));
+    return saveFile(parent, stem, tr("Tabela CSV (*.csv)"), csvFile(table));
 }
 
 bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
                         const QByteArray& bytes) {
+#ifdef Q_OS_WASM
+    // In the browser a file goes out as a download, which the browser saves where its user says;
+    // a file dialog would only see the page's memory.
+    QFileDialog::saveFileContent(bytes, stem + QLatin1Char('.') +
+                                            filter.section(QStringLiteral("*."), 1).chopped(1));
+    return true;
+#endif
     QString chosen = filter;
     const QString path = askWhere(parent, stem, {filter}, &chosen);
     return !path.isEmpty() && write(parent, path, bytes);
@@ -88,6 +93,12 @@ bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale
                        .arg(size.height() * scale);
     }
     QString filter = filters.at(std::clamp(screenScale, 1, largestScale) - 1);
+#ifdef Q_OS_WASM
+    // Downloaded at the screen's own density, the one the desktop offers first.
+    QFileDialog::saveFileContent(pngFile(draw(std::clamp(screenScale, 1, largestScale))),
+                                 stem + QStringLiteral(".png"));
+    return true;
+#endif
     const QString path = askWhere(parent, stem, filters, &filter);
     if (path.isEmpty()) {
         return false;

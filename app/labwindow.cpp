@@ -3,6 +3,7 @@
 #include "app/exporter.hpp"
 #include "app/panelview.hpp"
 #include "app/paperdialog.hpp"
+#include "app/speaker.hpp"
 #include "lab/cathodetexts.hpp"
 #include "lab/codesheets.hpp"
 #include "lab/datatables.hpp"
@@ -85,6 +86,7 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     showKeepingProblem(book.keepingProblem());
     showCathode();
     showFit();
+    spokenResults_ = spokenResults();
 }
 
 void LabWindow::buildCommands(QAction* record) {
@@ -228,12 +230,10 @@ void LabWindow::arrange() {
 }
 
 void LabWindow::connectBook() {
+    speaker_ = new Speaker(this);
     connect(&book_, &LabBook::changed, this, [this](LabBook::Change change, int row) {
         if (change == LabBook::Change::recorded) { // the new reading in view, alone selected
-            const QModelIndex index = table_->model()->index(row, 0);
-            table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
-            table_->scrollTo(index);
+            showRecorded(row);
         }
         // A cleared table drops its selection without telling: the button follows the change.
         remove_->setEnabled(table_->selectionModel()->hasSelection());
@@ -271,6 +271,11 @@ void LabWindow::showCathode() {
     }
     cathode_->addItem(unknownChoiceText(), askForCodeEntry);
     reveal_->setEnabled(cathode.hidden());
+    // The choice read by its caption; the cathode it holds, in words, as its description.
+    cathode_->setAccessibleDescription(spokenCathode(
+        metalName(cathode.metal),
+        cathode.hidden() ? std::nullopt : std::optional<double>(cathode.workFunction()),
+        QLocale()));
 }
 
 bool LabWindow::mayStartNewSeries() {
@@ -314,6 +319,9 @@ void LabWindow::chooseCathode(int index) {
         book_.setCathode(*chosen);
     }
     showCathode(); // the choice back on the series' cathode where nothing changed
+    if (chosen && *chosen == book_.lab().cathode()) {
+        speaker_->say(tr("Katoda %1").arg(cathode_->accessibleDescription()));
+    }
 }
 
 void LabWindow::askToReveal() {
@@ -343,6 +351,7 @@ void LabWindow::showFit() {
     if (!fit) {
         for (QLabel* value : {planck_, workFunction_, threshold_}) {
             value->setText(QStringLiteral("—"));
+            value->setAccessibleName(tr("brak"));
         }
         hint_->setText(tr("Dopisz pomiary przy co najmniej dwóch różnych długościach fali: "
                           "przy każdej ustaw napięcie, przy którym prąd spada do zera."));
@@ -359,6 +368,10 @@ void LabWindow::showFit() {
                                         workFunctionValue(cathode.workFunction(), locale)));
     }
     threshold_->setText(tr("f0 = %1").arg(thresholdText(*fit, locale)));
+    // Read as a teacher says them, not sign by sign.
+    planck_->setAccessibleName(spokenPlanck(*fit, locale));
+    workFunction_->setAccessibleName(spokenWorkFunction(*fit, locale));
+    threshold_->setAccessibleName(spokenThreshold(*fit, locale));
     hint_->setText(fit->planckUncertainty
                        ? tr("Niepewności standardowe z rozrzutu punktów wokół prostej.")
                        : tr("Niepewności pojawią się od trzech pomiarów."));
@@ -431,9 +444,85 @@ void LabWindow::removeSelected() {
     // From the last up, so that the rows still to go keep their numbers.
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() > b.row(); });
+    if (rows.isEmpty()) {
+        return;
+    }
+    // The focus goes to the row beside the removed ones, not on from the button that has
+    // nothing left to remove.
+    const bool focusTable = remove_->hasFocus() || table_->hasFocus();
+    if (focusTable) {
+        selectNeighbour(rows);
+    }
     for (const QModelIndex& index : rows) {
         book_.remove(index.row());
     }
+    if (focusTable && !book_.lab().readings().empty()) {
+        // The table takes the focus, then its row: a screen reader reads the row that comes
+        // current while the table has the focus.
+        const QModelIndex neighbour = table_->currentIndex();
+        table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        table_->setFocus(Qt::OtherFocusReason);
+        table_->selectionModel()->setCurrentIndex(neighbour, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    }
+    sayChange(rows.size() == 1 ? tr("Usunięto pomiar %1").arg(rows.first().row() + 1)
+                               : tr("Usunięto pomiary: %1").arg(rows.size()));
+}
+
+void LabWindow::selectNeighbour(const QModelIndexList& rows) {
+    const int count = static_cast<int>(book_.lab().readings().size());
+    const auto removed = [&rows](int row) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [row](const QModelIndex& i) { return i.row() == row; });
+    };
+    const int lowest = rows.back().row();
+    int neighbour = -1;
+    for (int r = lowest; r < count && neighbour < 0; ++r) {
+        neighbour = removed(r) ? -1 : r;
+    }
+    for (int r = lowest - 1; r >= 0 && neighbour < 0; --r) {
+        neighbour = removed(r) ? -1 : r;
+    }
+    if (neighbour >= 0) {
+        table_->selectionModel()->setCurrentIndex(table_->model()->index(neighbour, 0),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    }
+}
+
+void LabWindow::showRecorded(int row) {
+    const QModelIndex index = table_->model()->index(row, 0);
+    const auto rowOnly = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (table_->hasFocus()) {
+        table_->selectionModel()->setCurrentIndex(index, rowOnly);
+    } else {
+        // A new current row would be told to a screen reader as the focus come to the table.
+        table_->selectionModel()->select(index, rowOnly);
+    }
+    table_->scrollTo(index);
+    const Reading& reading = book_.lab().readings().at(static_cast<std::size_t>(row));
+    sayChange(spokenReading(row + 1, reading.wavelength, reading.voltage(), QLocale()));
+}
+
+QString LabWindow::spokenResults() const {
+    const std::optional<PlanckFit> fit = book_.lab().fit();
+    if (!fit) {
+        return {};
+    }
+    const QLocale locale;
+    return spokenPlanck(*fit, locale) + QStringLiteral(", ") + spokenWorkFunction(*fit, locale);
+}
+
+void LabWindow::sayChange(const QString& what) {
+    // The results only when they changed: a reading far off the line may move them, one more
+    // at the same point may not.
+    const QString results = spokenResults();
+    QString said = what;
+    if (results != spokenResults_ && !results.isEmpty()) {
+        said += QStringLiteral(". ") + results;
+    }
+    spokenResults_ = results;
+    speaker_->say(said);
 }
 
 void LabWindow::askToClear() {
@@ -444,11 +533,14 @@ void LabWindow::askToClear() {
     if (confirmed("wyczyscpytanie", tr("Wyczyść"),
                   tr("Usunąć wszystkie pomiary z tabeli (%1)?").arg(count))) {
         book_.clear();
+        spokenResults_.clear();
+        speaker_->say(tr("Tabela wyczyszczona"));
     }
 }
 
 void LabWindow::copyTable() {
     Exporter::copyTable(readingsTable(book_.lab(), decimalPointOf()));
+    speaker_->say(tr("Tabela skopiowana do schowka"));
 }
 
 void LabWindow::saveTable() {
@@ -464,7 +556,7 @@ void LabWindow::showBeside(bool activate) {
         return;
     }
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    show();
+    setVisible(true); // at its own size everywhere, as the main window (not show())
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (activate) {
         raise();

@@ -5,6 +5,7 @@
 // fitted to them, and the points with the fitted line on a plot. It stands beside the main window
 // and keeps its readings when closed and opened again.
 
+#include <QModelIndexList>
 #include <QWidget>
 
 class Exporter;
@@ -20,6 +21,7 @@ class QImage;
 class QLabel;
 class QPushButton;
 class QTableView;
+class Speaker;
 
 class LabWindow : public QWidget {
     Q_OBJECT
@@ -71,6 +73,15 @@ private:
     [[nodiscard]] bool mayStartNewSeries();
     void showKeepingProblem(const QString& problem);
     void placeBeside();
+    // What a screen reader is told of a change, wherever the focus is: the reading recorded or
+    // the readings removed, with the fit's results when they changed.
+    void sayChange(const QString& what);
+    [[nodiscard]] QString spokenResults() const;
+    // The reading recorded: selected and in view, the current row only where the table has the
+    // focus, so that the focus stays where it was.
+    void showRecorded(int row);
+    // Before `rows` go: the row that will stand next to them selected.
+    void selectNeighbour(const QModelIndexList& rows);
 
     LabBook& book_;
     Exporter& exporter_;
@@ -92,5 +103,7 @@ private:
     QPushButton* reveal_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* clear_ = nullptr;
+    Speaker* speaker_ = nullptr;
+    QString spokenResults_; // the results as last said
     bool placed_ = false;
 };

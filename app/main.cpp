@@ -9,12 +9,17 @@
 #ifdef LUNAWA_DISPLAY_CHECK
 #include "app/environment.hpp"
 #endif
+#ifdef Q_OS_WASM
+#include "app/webpage.hpp"
+#endif
 
 int main(int argc, char* argv[]) {
-    // The teacher's commands need no display.
+#ifndef Q_OS_WASM
+    // The teacher's commands need no display. A page has no command line to give them on.
     if (const std::optional<int> status = lunawa::runTeacherCommand(argc, argv)) {
         return *status;
     }
+#endif
 #ifdef LUNAWA_DISPLAY_CHECK
     if (!lunawa::checkDisplay(argc, argv)) {
         return 1;
@@ -26,9 +31,12 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Lunawa"));
     lunawa::registerFonts();
-    lunawa::useUserLanguage(app);
+    [[maybe_unused]] const QString language = lunawa::useUserLanguage(app);
+#ifdef Q_OS_WASM
+    lunawa::describePage(language);
+#endif
     // The lab's readings, kept in the user's data folder (~/.local/share/Lunawa on Linux,
-    // %APPDATA%\Lunawa on Windows).
+    // %APPDATA%\Lunawa on Windows, the browser's storage for the page: web/page.js).
     MainWindow form1({}, nullptr,
                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                          QStringLiteral("/readings.txt"));

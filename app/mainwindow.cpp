@@ -4,6 +4,7 @@
 #include "app/labwindow.hpp"
 #include "app/panelview.hpp"
 #include "app/quantityslider.hpp"
+#include "app/speaker.hpp"
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
 #include "dialogs/framecentring.hpp"
@@ -56,9 +57,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QSlider* makeSlider(QWidget* parent, const char* name, const QString& accessibleName,
-                    const SliderRange& range, int tickInterval, const QRect& place,
-                    const QuantitySlider::Quantity& quantity) {
+QuantitySlider* makeSlider(QWidget* parent, const char* name, const QString& accessibleName,
+                           const SliderRange& range, int tickInterval, const QRect& place,
+                           const QuantitySlider::Quantity& quantity) {
     auto* slider = new QuantitySlider(quantity, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setAccessibleName(accessibleName);
@@ -117,7 +118,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
     // start; nothing moves until the light is switched on.
     adjustSize();
     centreFrameOnScreen(*this);
-    show();
+    // Not show(), which opens a window full-screen where the platform would (a web page): the
+    // window has one size, with its frame.
+    setVisible(true);
     drawScene();
     drawCharacteristic();
     drawEnergy();
@@ -130,6 +133,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setAttribute(Qt::WA_DeleteOnClose);
     hint_->setWindowModality(Qt::ApplicationModal);
+    // Back at the intensity once the hint is read, also where the platform gives the focus back
+    // elsewhere (a web page gives it to the window's last slider).
+    connect(hint_, &QDialog::finished, intensitySlider_, qOverload<>(&QWidget::setFocus));
     // A file of readings that could not be read was put aside: said once, after the hint.
     if (const QString notice = labBook_->startNotice(); !notice.isEmpty()) {
         connect(hint_, &QDialog::finished, this, [this, notice] {
@@ -224,15 +230,17 @@ void MainWindow::buildControls() {
     spectrumStrip_->setScaledContents(true);
     spectrumStrip_->setPixmap(pictures::atScale(pictures::spectrum, scene_->scale()));
 
-    intensitySlider_ = makeSlider(
-        client, "suwaknatezenie", tr("Natężenie światła"), intensityRange, 1, {8, 340, 153, 28},
-        {[](int pI) { return double(intensityPercent(pI)); }, 0, QT_TRANSLATE_NOOP("Units", "%")});
+    // Ctrl+Page Up and Ctrl+Page Down: 50 %, 0.5 V, 10 nm.
+    intensitySlider_ = makeSlider(client, "suwaknatezenie", tr("Natężenie światła"), intensityRange,
+                                  1, {8, 340, 153, 28},
+                                  {[](int pI) { return double(intensityPercent(pI)); }, 0,
+                                   QT_TRANSLATE_NOOP("Units", "%"), 5});
     voltageSlider_ =
         makeSlider(client, "suwaknapiecie", tr("Napięcie"), voltageRange, 5, {155, 508, 153, 28},
-                   {[](int pU) { return voltage(pU); }, 2, QT_TRANSLATE_NOOP("Units", "V")});
+                   {[](int pU) { return voltage(pU); }, 2, QT_TRANSLATE_NOOP("Units", "V"), 10});
     wavelengthSlider_ = makeSlider(
         client, "suwaklambda", tr("Długość fali"), wavelengthRange, 46, {69, 424, 153, 28},
-        {[](int l) { return double(l); }, 0, QT_TRANSLATE_NOOP("Units", "nm")});
+        {[](int l) { return double(l); }, 0, QT_TRANSLATE_NOOP("Units", "nm"), 10});
     setTabOrder(intensitySlider_, voltageSlider_);
     setTabOrder(voltageSlider_, wavelengthSlider_);
     // Tab goes round the sliders, then the three pictures (made first, so first in the chain)
@@ -262,6 +270,11 @@ void MainWindow::buildControls() {
     wavelengthValue_->setAccessibleDescription(tr("Długość fali"));
     frequencyValue_->setAccessibleDescription(tr("Częstotliwość"));
     voltageValue_->setAccessibleDescription(tr("Napięcie"));
+
+    // What a slider's step is heard as, said at every step wherever the focus is; the step's
+    // text is the slider's description too, for the screen reader that reads it on focus.
+    speaker_ = new Speaker(client);
+    speakSettings();
 
     connect(intensitySlider_, &QSlider::valueChanged, this,
             [this] { settingChanged(Setting::intensity); });
@@ -299,7 +312,7 @@ void MainWindow::announceSettledChange() {
             return;
         }
     }
-    const QString said = announceChange(announced_, experiment_, QLocale());
+    const QString said = announceChange(announced_, experiment_);
     announced_ = experiment_;
     if (said.isEmpty()) {
         return;
@@ -328,6 +341,10 @@ void MainWindow::settingChanged(Setting setting) {
         break;
     }
     followTimers();
+    speakSettings();
+    speaker_->say(setting == Setting::intensity ? intensitySlider_->spokenText()
+                  : setting == Setting::voltage ? voltageSlider_->spokenText()
+                                                : wavelengthSlider_->spokenText());
     // Every setting shows in the scene (the lamp's colour and opacity, the polarity and the
     // tap) and in the characteristic; the energy plot shows only the light's frequency.
     drawScene();
@@ -345,9 +362,17 @@ void MainWindow::cathodeChanged() {
     announced_.setCathode(experiment_.cathode());
 #endif
     followTimers();
+    speakSettings();
     drawCharacteristic();
     drawEnergy();
     describePanels();
+}
+
+void MainWindow::speakSettings() {
+    const QLocale locale;
+    intensitySlider_->setSpokenText(spokenIntensity(experiment_));
+    voltageSlider_->setSpokenText(spokenVoltageStep(experiment_, locale));
+    wavelengthSlider_->setSpokenText(spokenWavelength(experiment_.wavelength()));
 }
 
 void MainWindow::followTimers() {

@@ -17,6 +17,8 @@ class QAction;
 class QLabel;
 class QSlider;
 class QTimer;
+class QuantitySlider;
+class Speaker;
 namespace lunawa {
 struct SceneInput;
 } // namespace lunawa
@@ -68,6 +70,8 @@ private:
     // panel that shows the setting, in pictures and in words.
     void settingChanged(Setting setting);
     void followTimers();
+    // The sliders' steps as they are heard, for the present settings.
+    void speakSettings();
     // The lab's series took another cathode, or showed its hidden one: the experiment follows,
     // with every panel that shows what the cathode does.
     void cathodeChanged();
@@ -98,9 +102,10 @@ private:
     PanelView* characteristic_ = nullptr;
     PanelView* energy_ = nullptr;
     QLabel* spectrumStrip_ = nullptr;
-    QSlider* intensitySlider_ = nullptr;
-    QSlider* voltageSlider_ = nullptr;
-    QSlider* wavelengthSlider_ = nullptr;
+    QuantitySlider* intensitySlider_ = nullptr;
+    QuantitySlider* voltageSlider_ = nullptr;
+    QuantitySlider* wavelengthSlider_ = nullptr;
+    Speaker* speaker_ = nullptr;
     QLabel* intensityValue_ = nullptr;
     QLabel* voltageValue_ = nullptr;
     QLabel* wavelengthValue_ = nullptr;

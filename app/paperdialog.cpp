@@ -6,15 +6,20 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+// A page in a browser prints its PDF through the browser's own viewer: no printers of its own.
+#ifndef Q_OS_WASM
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#endif
+
 using namespace lunawa;
 
+#ifndef Q_OS_WASM
 namespace {
 
 void preparePrinter(QPrinter& printer, const PaperDocument& document) {
@@ -24,6 +29,7 @@ void preparePrinter(QPrinter& printer, const PaperDocument& document) {
 }
 
 } // namespace
+#endif
 
 PaperDialog::PaperDialog(std::vector<PaperDocument> documents, const QString& caption,
                          Exporter& exporter, QWidget* parent)
@@ -53,8 +59,10 @@ PaperDialog::PaperDialog(std::vector<PaperDocument> documents, const QString& ca
             connect(button, &QPushButton::clicked, this, [this, run, i] { (this->*run)(i); });
             grid->addWidget(button, i, column);
         };
+#ifndef Q_OS_WASM
         command(1, "Podglad", tr("P&odgląd…"), &PaperDialog::preview);
         command(2, "Drukuj", tr("&Drukuj…"), &PaperDialog::print);
+#endif
         command(3, "ZapiszPDF", tr("Zapisz &PDF…"), &PaperDialog::savePdf);
     }
     layout->addLayout(grid);
@@ -65,6 +73,7 @@ PaperDialog::PaperDialog(std::vector<PaperDocument> documents, const QString& ca
     layout->addWidget(buttons);
 }
 
+#ifndef Q_OS_WASM
 bool PaperDialog::print(QPrinter& printer, const PaperDocument& document) {
     preparePrinter(printer, document);
     return paintDocument(printer, document);
@@ -104,6 +113,8 @@ void PaperDialog::print(int document) {
         box.exec();
     }
 }
+
+#endif
 
 void PaperDialog::savePdf(int document) {
     const PaperDocument& chosen = documents_.at(static_cast<std::size_t>(document));

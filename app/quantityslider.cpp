@@ -6,13 +6,14 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <cmath>
 
 namespace {
 
 // The slider as assistive technology sees it: its value is the quantity, from the quantity at
 // the left end to that at the right end in steps of one position, and its description is the
-// quantity's text, which Qt's AT-SPI bridge passes on where it has no value text.
+// step as it is heard.
 class AccessibleQuantitySlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleQuantitySlider(QuantitySlider* slider)
@@ -26,8 +27,11 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value || t == QAccessible::Description) {
+        if (t == QAccessible::Value) {
             return slider()->quantityText();
+        }
+        if (t == QAccessible::Description) {
+            return slider()->spokenText();
         }
         return QAccessibleWidget::text(t);
     }
@@ -68,11 +72,31 @@ QuantitySlider::QuantitySlider(const Quantity& quantity, QWidget* parent)
         return true;
     }();
     Q_UNUSED(installed);
-    // QAbstractSlider announces the new value itself; the text that goes with it changes too.
-    connect(this, &QSlider::valueChanged, this, [this] {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    });
+}
+
+void QuantitySlider::setSpokenText(const QString& text) {
+    if (text == spoken_) {
+        return;
+    }
+    spoken_ = text;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void QuantitySlider::keyPressEvent(QKeyEvent* event) {
+    const bool up = event->key() == Qt::Key_PageUp;
+    if (event->modifiers() == Qt::ControlModifier && (up || event->key() == Qt::Key_PageDown)) {
+        // The way Page Up and Page Down go on their own, only further.
+        const int sign = up != invertedControls() ? 1 : -1;
+        setValue(value() + sign * quantity_.largeStep);
+        event->accept();
+        return;
+    }
+    QSlider::keyPressEvent(event);
+}
+
+QString QuantitySlider::spokenText() const {
+    return spoken_.isEmpty() ? quantityText() : spoken_;
 }
 
 QString QuantitySlider::quantityText() const {

@@ -1,7 +1,9 @@
 #pragma once
 
-// A slider that knows the quantity it sets. A screen reader hears that quantity with its unit in
-// the user's locale ("-0,55 V"), not the slider's raw step, and hears it again when it changes.
+// A slider that knows the quantity it sets. A screen reader gets that quantity, not the slider's
+// raw step, as its value, and as its value text the quantity with its unit in the user's locale
+// ("-0,55 V"); its description is what the step is heard as ("minus 0,55 wolta, prąd 0,03"),
+// given by the window that knows what the step did.
 
 #include <QSlider>
 
@@ -15,6 +17,9 @@ public:
         double (*at)(int position);
         int decimals;
         const char* unit;
+        // Positions that Ctrl+Page Up and Ctrl+Page Down move by, for crossing the range in a
+        // few keys.
+        int largeStep;
     };
 
     QuantitySlider(const Quantity& quantity, QWidget* parent);
@@ -23,6 +28,14 @@ public:
     // The present quantity as the user reads it: "100 %", "-0,55 V", "450 nm".
     [[nodiscard]] QString quantityText() const;
 
+    // What a screen reader hears for the present step; the quantity's text until one is given.
+    void setSpokenText(const QString& text);
+    [[nodiscard]] QString spokenText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Quantity quantity_;
+    QString spoken_;
 };

@@ -3,7 +3,6 @@
 #include "language/numbers.hpp"
 
 #include <QCoreApplication>
-#include <cmath>
 
 namespace lunawa {
 
@@ -32,10 +31,8 @@ QString metalName(Metal metal) {
 }
 
 QString workFunctionValue(double w, const QLocale& locale) {
-    // As many decimals as the table has: two, or three where it gives them (rubidium's 2.261).
-    const bool hundredths = std::abs(w * 100.0 - std::round(w * 100.0)) < 1e-9;
     return QCoreApplication::translate("Cathodes", "%1 eV")
-        .arg(fixedNumber(w, hundredths ? 2 : 3, locale));
+        .arg(fixedNumber(w, workFunctionDecimals(w), locale));
 }
 
 QString metalChoiceText(Metal metal, const QLocale& locale) {

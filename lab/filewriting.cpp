@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace lunawa {
 
 namespace {
@@ -47,6 +51,18 @@ std::optional<QString> obstacle(const QFileInfo& file) {
     return std::nullopt;
 }
 
+// In the browser the files live in the page's memory; the page keeps them in the browser's
+// storage once they are whole (web/page.js).
+void keepInBrowser() {
+#ifdef Q_OS_WASM
+    EM_ASM({
+        if (Module.persistFiles) {
+            Module.persistFiles();
+        }
+    });
+#endif
+}
+
 } // namespace
 
 std::optional<QString> writeWhole(const QString& path, const QByteArray& bytes) {
@@ -59,6 +75,7 @@ std::optional<QString> writeWhole(const QString& path, const QByteArray& bytes) 
     // the old file would be gone before the new one is whole.
     out.setDirectWriteFallback(false);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+        keepInBrowser();
         return std::nullopt;
     }
     const QString system = out.errorString();

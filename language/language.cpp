@@ -58,9 +58,11 @@ void useLanguage(QCoreApplication& app, const QString& language) {
     }
 }
 
-void useUserLanguage(QCoreApplication& app) {
-    useLanguage(app,
-                chooseLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages()));
+QString useUserLanguage(QCoreApplication& app) {
+    QString language =
+        chooseLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages());
+    useLanguage(app, language);
+    return language;
 }
 
 } // namespace lunawa

@@ -29,7 +29,7 @@ inline const QStringList& knownLanguages() {
 // knownLanguages()), replacing any installed before; Polish needs none of the program's own.
 void useLanguage(QCoreApplication& app, const QString& language);
 
-// useLanguage(app, chooseLanguage(app's arguments, the system's UI languages)).
-void useUserLanguage(QCoreApplication& app);
+// useLanguage(app, chooseLanguage(app's arguments, the system's UI languages)); returns the code.
+QString useUserLanguage(QCoreApplication& app);
 
 } // namespace lunawa

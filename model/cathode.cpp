@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -136,6 +137,12 @@ std::vector<std::string> classCodes(int count, std::uint64_t seed) {
     }
     std::shuffle(codes.begin(), codes.end(), random);
     return codes;
+}
+
+int workFunctionDecimals(double workFunction) {
+    const bool hundredths =
+        std::abs(workFunction * 100.0 - std::round(workFunction * 100.0)) < 1e-9;
+    return hundredths ? 2 : 3;
 }
 
 } // namespace lunawa

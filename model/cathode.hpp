@@ -36,6 +36,9 @@ struct MetalData {
 // first, then the metals from the lowest work function up.
 [[nodiscard]] std::span<const MetalData> metals();
 [[nodiscard]] const MetalData& metalData(Metal metal);
+// The decimals a work function is given with: two, or three where the table has them
+// (rubidium's 2.261 eV).
+[[nodiscard]] int workFunctionDecimals(double workFunction);
 
 struct Cathode {
     Metal metal = Metal::standard;

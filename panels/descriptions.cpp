@@ -123,27 +123,22 @@ QString describeEnergy(const Experiment& experiment, const QLocale& locale) {
                            fixedNumber(experiment.workFunction(), 2, locale));
 }
 
-QString announceChange(const Experiment& before, const Experiment& after, const QLocale& locale) {
+QString announceChange(const Experiment& before, const Experiment& after) {
     QStringList said;
-    if (after.wavelength() != before.wavelength()) {
-        // With the lamp off no electron leaves the cathode on either side of the threshold.
-        if (after.emits() != before.emits() && after.intensityStep() > 0) {
-            said << (after.emits()
-                         ? QCoreApplication::translate(
-                               "Descriptions",
-                               "Z katody zaczęły wylatywać elektrony: częstotliwość "
-                               "światła przekroczyła graniczną.")
-                         : QCoreApplication::translate(
-                               "Descriptions", "Z katody przestały wylatywać elektrony: "
-                                               "częstotliwość światła spadła poniżej granicznej."));
-        }
-        if (after.emits() && !after.cathode().hidden()) {
-            said << QCoreApplication::translate("Descriptions", "Napięcie hamowania: %1.")
-                        .arg(volts(after.stoppingVoltage(), locale));
-        }
+    // With the lamp off no electron leaves the cathode on either side of the threshold.
+    if (after.wavelength() != before.wavelength() && after.emits() != before.emits() &&
+        after.intensityStep() > 0) {
+        said << (after.emits()
+                     ? QCoreApplication::translate(
+                           "Descriptions", "Z katody zaczęły wylatywać elektrony: częstotliwość "
+                                           "światła przekroczyła graniczną.")
+                     : QCoreApplication::translate(
+                           "Descriptions", "Z katody przestały wylatywać elektrony: "
+                                           "częstotliwość światła spadła poniżej granicznej."));
     }
+    // The current at the new voltage was said at its step; what is said once the slider rests
+    // is what the steps together did to it.
     if (after.voltageStep() != before.voltageStep()) {
-        said << currentAt(after, locale).trimmed();
         const long now = hundredths(after.photocurrent());
         const long then = hundredths(before.photocurrent());
         const long full = hundredths(after.saturationCurrent());
@@ -201,6 +196,114 @@ QString describeFit(std::span<const StoppingReading> readings, const std::option
                       "graniczna %3.")
                       .arg(planckText(*fit, locale), workFunctionText(*fit, locale),
                            thresholdText(*fit, locale));
+}
+
+namespace {
+
+// A number as it is said: "minus 0,65".
+QString spokenNumber(double value, int decimals, const QLocale& locale) {
+    QString text = fixedNumber(value, decimals, locale);
+    if (text.startsWith(QLatin1Char('-'))) {
+        text = QCoreApplication::translate("Spoken", "minus %1").arg(text.mid(1));
+    }
+    return text;
+}
+
+// The form of a noun after a whole number n, from its four forms "one|few|many|ending in one"
+// as the language gives them: 1 nanometr, 2 to 4 (not 12 to 14) and 22 to 24... nanometry,
+// 21, 31... (not 11) nanometrów in Polish but "нанометр" in Ukrainian, the rest nanometrów.
+QString countForm(long n, const QString& forms) {
+    const QStringList form = forms.split(u'|');
+    if (form.size() != 4) {
+        return forms;
+    }
+    const long last = n % 10;
+    const long lastTwo = n % 100;
+    if (n == 1) {
+        return form.at(0);
+    }
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
+        return form.at(1);
+    }
+    if (last == 1 && lastTwo != 11) {
+        return form.at(3);
+    }
+    return form.at(2);
+}
+
+// "6,29 plus minus 0,21", or the value alone.
+QString spokenWithUncertainty(double value, const std::optional<double>& sigma,
+                              const QLocale& locale) {
+    if (!sigma) {
+        return spokenNumber(value, 2, locale);
+    }
+    return QCoreApplication::translate("Spoken", "%1 plus minus %2")
+        .arg(spokenNumber(value, 2, locale), spokenNumber(*sigma, 2, locale));
+}
+
+} // namespace
+
+QString spokenIntensity(const Experiment& experiment) {
+    const int percent = experiment.intensityPercent();
+    //: The four forms of "percent" after a whole number: 1, 2-4, 5 and more, 21 31 ...
+    return QString::number(percent) + QLatin1Char(' ') +
+           countForm(percent,
+                     QCoreApplication::translate("Spoken", "procent|procent|procent|procent"));
+}
+
+QString spokenWavelength(int nanometres) {
+    //: The four forms of "nanometre" after a whole number: 1, 2-4, 5 and more, 21 31 ...
+    return QString::number(nanometres) + QLatin1Char(' ') +
+           countForm(nanometres, QCoreApplication::translate(
+                                     "Spoken", "nanometr|nanometry|nanometrów|nanometrów"));
+}
+
+QString spokenVoltage(double volts, const QLocale& locale) {
+    // Two decimals: a fraction, after which the unit takes one form.
+    return QCoreApplication::translate("Spoken", "%1 wolta").arg(spokenNumber(volts, 2, locale));
+}
+
+QString spokenVoltageStep(const Experiment& experiment, const QLocale& locale) {
+    const QString volts = spokenVoltage(experiment.voltage(), locale);
+    if (hundredths(experiment.photocurrent()) == 0) {
+        return QCoreApplication::translate("Spoken", "%1, prąd równy zeru").arg(volts);
+    }
+    return QCoreApplication::translate("Spoken", "%1, prąd %2")
+        .arg(volts, fixedNumber(experiment.photocurrent(), 2, locale));
+}
+
+QString spokenReading(int number, int nanometres, double volts, const QLocale& locale) {
+    return QCoreApplication::translate("Spoken", "Pomiar %1: %2, %3")
+        .arg(QString::number(number), spokenWavelength(nanometres), spokenVoltage(volts, locale));
+}
+
+QString spokenPlanck(const PlanckFit& fit, const QLocale& locale) {
+    return QCoreApplication::translate("Spoken",
+                                       "h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda")
+        .arg(spokenWithUncertainty(fit.planck, fit.planckUncertainty, locale));
+}
+
+QString spokenWorkFunction(const PlanckFit& fit, const QLocale& locale) {
+    return QCoreApplication::translate("Spoken", "W równe %1 elektronowolta")
+        .arg(spokenWithUncertainty(fit.workFunction, fit.workFunctionUncertainty, locale));
+}
+
+QString spokenThreshold(const PlanckFit& fit, const QLocale& locale) {
+    if (!fit.thresholdFrequency) {
+        return QCoreApplication::translate("Spoken", "Częstotliwość graniczna: brak");
+    }
+    return QCoreApplication::translate("Spoken",
+                                       "Częstotliwość graniczna %1 razy 10 do potęgi 14 herca")
+        .arg(spokenNumber(*fit.thresholdFrequency, 2, locale));
+}
+
+QString spokenCathode(const QString& metal, std::optional<double> workFunction,
+                      const QLocale& locale) {
+    if (!workFunction) {
+        return QCoreApplication::translate("Spoken", "nieznana");
+    }
+    return QCoreApplication::translate("Spoken", "%1, praca wyjścia %2 elektronowolta")
+        .arg(metal, spokenNumber(*workFunction, workFunctionDecimals(*workFunction), locale));
 }
 
 } // namespace lunawa

@@ -28,12 +28,11 @@ QString describeCharacteristic(const Experiment& experiment, const QLocale& loca
 QString describeEnergy(const Experiment& experiment, const QLocale& locale);
 
 // What a screen reader is told once a slider has come to rest, from the settings at the last
-// such moment (`before`) to the present ones. At a new voltage: the current there, and that it
-// has just fallen to zero or reached saturation. At a new wavelength: that electrons have started
-// or stopped leaving the lit cathode, as the frequency crossed the threshold, and the stopping
-// voltage unless the cathode is hidden. Empty when neither the voltage nor the wavelength
-// changed.
-QString announceChange(const Experiment& before, const Experiment& after, const QLocale& locale);
+// such moment (`before`) to the present ones, beyond what each step said: at a new voltage, that
+// the current has just fallen to zero or reached saturation; at a new wavelength, that electrons
+// have started or stopped leaving the lit cathode, as the frequency crossed the threshold. Never
+// the stopping voltage: that is what the student finds. Empty when nothing of that happened.
+QString announceChange(const Experiment& before, const Experiment& after);
 
 // The fit's results as the lab shows them, with the standard uncertainty where there is one:
 // "(6,62 ± 0,04)·10^-34 J·s", "(2,14 ± 0,02) eV"; the threshold frequency "5,18·10^14 Hz", or
@@ -46,5 +45,30 @@ QString thresholdText(const PlanckFit& fit, const QLocale& locale);
 // or what it still needs.
 QString describeFit(std::span<const StoppingReading> readings, const std::optional<PlanckFit>& fit,
                     const QLocale& locale);
+
+// What a screen reader says, written to be heard: numbers with the locale's decimal separator
+// and "minus" as a word, units as words in the grammatical form their number takes, no symbol.
+// A slider's step: "100 procent", "450 nanometrów", and at the voltage the current there, never
+// the stopping voltage, which the student finds with it: "minus 0,65 wolta, prąd 0,12",
+// "minus 1,20 wolta, prąd równy zeru".
+QString spokenIntensity(const Experiment& experiment);
+QString spokenWavelength(int nanometres);
+QString spokenVoltage(double volts, const QLocale& locale);
+QString spokenVoltageStep(const Experiment& experiment, const QLocale& locale);
+
+// A reading recorded, by its number in the series: "Pomiar 3: 400 nanometrów, minus 1,00 wolta".
+QString spokenReading(int number, int nanometres, double volts, const QLocale& locale);
+
+// The fit's results: "h równe 6,29 plus minus 0,21 razy 10 do potęgi minus 34 dżula razy
+// sekunda", "W równe 1,96 plus minus 0,05 elektronowolta"; the uncertainty where there is one.
+QString spokenPlanck(const PlanckFit& fit, const QLocale& locale);
+QString spokenWorkFunction(const PlanckFit& fit, const QLocale& locale);
+// "Częstotliwość graniczna 5,18 razy 10 do potęgi 14 herca", or that the line has none.
+QString spokenThreshold(const PlanckFit& fit, const QLocale& locale);
+
+// A cathode: "cez, praca wyjścia 1,95 elektronowolta"; a hidden one without its work function
+// (`workFunction` empty): "nieznana".
+QString spokenCathode(const QString& metal, std::optional<double> workFunction,
+                      const QLocale& locale);
 
 } // namespace lunawa

@@ -5,15 +5,23 @@
 #   scripts/install-deps.sh --windows  also the cross compilers, Wine and NSIS of make windows
 #                                      and make test-windows, and Debian's source lists, which
 #                                      the cross build of Qt fetches its source from
+#   scripts/install-deps.sh --web      also what make test-web needs: Chromium, Node.js and npm
+#                                      from Debian, and puppeteer-core from web/package-lock.json
+#   scripts/install-deps.sh --qt-source  only Debian's source lists, from which scripts/qt-wasm.sh
+#                                      fetches Qt's source in the Debian 13 system
 #   scripts/install-deps.sh --list     prints the packages of the first, one a line, and
 #                                      installs nothing (the Debian 13 system of
 #                                      scripts/test-debian13.sh is made with them)
 set -euo pipefail
 
 windows=false
+web=false
 list=false
-[ "${1:-}" = --windows ] && windows=true
+qt_source=false
+[ "${1:-}" = --windows ] && windows=true && qt_source=true
+[ "${1:-}" = --web ] && web=true
 [ "${1:-}" = --list ] && list=true
+[ "${1:-}" = --qt-source ] && qt_source=true
 
 packages=(
     g++ make cmake ninja-build pkg-config
@@ -33,6 +41,9 @@ packages=(
     # What a screen reader hears (tst_accessibility): a D-Bus session, the AT-SPI bus and an
     # AT-SPI client in Python.
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    # What a blind student hears (tst_screenreader): the screen reader itself, the speech server
+    # it talks to with its espeak-ng voices, and dbus-launch for the screen reader's session.
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11
     # The lab's data where it goes (tst_labdesktop): another program reading the X clipboard,
     # and a spreadsheet that opens the CSV files, without its desktop parts.
     xclip libreoffice-calc-nogui
@@ -56,6 +67,12 @@ windows_packages=(
     wine wine64 xvfb xauth xdotool imagemagick locales
 )
 $windows && packages+=("${windows_packages[@]}")
+# The browser's test (make test-web): the page in headless Chromium, driven from Node.js by
+# puppeteer-core (installed with npm ci below, which needs npm), and zip for the site's archive.
+# A Node.js of another origin than Debian's brings its own npm, which Debian's npm conflicts with.
+web_packages=(chromium nodejs zip)
+$web && ! command -v npm >/dev/null && web_packages+=(npm)
+$web && packages+=("${web_packages[@]}")
 # The fonts the program loads by name.
 mapfile -t fonts < <(grep '^[a-z0-9]' "$(dirname "$0")/../resources/font-packages.txt")
 packages+=("${fonts[@]}")
@@ -67,7 +84,7 @@ fi
 # apt-get source needs a deb-src entry. Debian 12 ships only binary ones; add the source lists
 # of the same archive (the machine's own, a school's mirror where it has one) and suites in a
 # file of our own, once, unless some source list is there.
-if $windows && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
+if $qt_source && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
     root=()
     [ "$(id -u)" -eq 0 ] || root=(sudo)
     list=/etc/apt/sources.list.d/lunawa-deb-src.list
@@ -80,6 +97,9 @@ if $windows && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
             <<<"$archive" | "${root[@]}" tee "$list" >/dev/null
     fi
     "${root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+fi
+if [ "${1:-}" = --qt-source ]; then
+    exit 0
 fi
 
 sudo=()
@@ -121,4 +141,15 @@ if [ ${#absent[@]} -gt 0 ]; then
         grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
     done
     "${sudo[@]}" locale-gen >/dev/null
+fi
+
+# puppeteer-core, exactly as web/package-lock.json pins it, into web/node_modules; again only when
+# the lock has changed since (a copy of it is kept there).
+if $web; then
+    web_dir=$(cd "$(dirname "$0")/../web" && pwd)
+    if ! cmp -s "$web_dir/package-lock.json" "$web_dir/node_modules/.lunawa-lock"; then
+        echo "Installing web/package-lock.json's packages with npm ci"
+        (cd "$web_dir" && npm ci --no-audit --no-fund --loglevel=error)
+        cp "$web_dir/package-lock.json" "$web_dir/node_modules/.lunawa-lock"
+    fi
 fi

@@ -159,38 +159,13 @@ relocate() {
     echo "qt-mingw: rewrote the prefix $old as $new in ${#files[@]} files" >&2
 }
 
-# Unpacks LUNAWA_QT_ARCHIVES/KEY.tar.xz into $work/unpack and moves it into place; or says why
-# not and fails, leaving nothing but $work. The archive is copied first, so what is checked is
-# what is unpacked.
+# Unpacks LUNAWA_QT_ARCHIVES/KEY.tar.xz (scripts/qt-archive.sh) and moves it into place; or says
+# why not and fails, leaving nothing but $work.
+. "$root/scripts/qt-archive.sh"
 unpack() {
-    local dir=${LUNAWA_QT_ARCHIVES:-} copy=$work/$archive_name sum name actual others old
-    why() { echo "qt-mingw: no prebuilt Qt unpacked: $*; building it" >&2; return 1; }
-    [ -n "$dir" ] || why "LUNAWA_QT_ARCHIVES names no folder of archives" || return 1
-    [ -d "$dir" ] || why "LUNAWA_QT_ARCHIVES=$dir is not a folder" || return 1
-    if [ ! -f "$dir/$archive_name" ]; then
-        others=$(cd "$dir" && ls -- qt-mingw-*.tar.xz 2>/dev/null | tr '\n' ' ')
-        why "$dir has no $archive_name${others:+ (only another key: ${others% })}" || return 1
-    fi
-    [ -f "$dir/$archive_name.sha256" ] || why "$dir has no $archive_name.sha256" || return 1
-    read -r sum name <"$dir/$archive_name.sha256" || true
-    [ "${name#\*}" = "$archive_name" ] ||
-        why "$archive_name.sha256 names ${name:-no file}, not $archive_name" || return 1
-    cp "$dir/$archive_name" "$copy" || why "$dir/$archive_name could not be copied" || return 1
-    actual=$(sha256sum "$copy" | cut -d' ' -f1)
-    [ "$actual" = "$sum" ] ||
-        why "the checksum of $dir/$archive_name ($actual) does not match its .sha256 ($sum)" ||
-        return 1
-    # Only the key's folder, nothing above or beside it.
-    tar -tJf "$copy" >"$work/list" 2>"$work/tar.err" ||
-        why "$dir/$archive_name is broken ($(head -n1 "$work/tar.err"))" || return 1
-    if awk -v k="$key" '($0 != k && index($0, k "/") != 1) || /(^|\/)\.\.(\/|$)/ { bad = 1 }
-                        END { exit !bad }' "$work/list"; then
-        why "$dir/$archive_name holds more than the folder $key" || return 1
-    fi
-    mkdir "$work/unpack" && tar -xJf "$copy" -C "$work/unpack" --no-same-owner 2>"$work/tar.err" ||
-        why "$dir/$archive_name is broken ($(head -n1 "$work/tar.err"))" || return 1
-    [ -x "$work/unpack/$key/bin/qt-cmake" ] ||
-        why "$dir/$archive_name holds no $key/bin/qt-cmake" || return 1
+    local old why=qt_archive_why
+    qt_archive_unpack qt-mingw "$key" "$work" || return 1
+    local dir=$LUNAWA_QT_ARCHIVES
     # The prefix it was built for, from the path of the toolchain file that its CMake files
     # chain-load (the build recorded it there); it must be a folder named by the key.
     old=$(sed -n 's/^set(__qt_initially_configured_toolchain_file "\(.*\)")$/\1/p' \
@@ -198,14 +173,14 @@ unpack() {
     old=${old%/"${toolchain##*/}"}
     case $old in
     /*/"$key") ;;
-    *) why "$dir/$archive_name records no prefix of $key in lib/cmake/Qt6/qt.toolchain.cmake" ||
+    *) $why "$dir/$archive_name records no prefix of $key in lib/cmake/Qt6/qt.toolchain.cmake" ||
            return 1 ;;
     esac
     if [ "$old" != "$prefix" ]; then
         relocate "$work/unpack/$key" "$old" "$prefix" ||
-            why "the prefix in $dir/$archive_name could not be rewritten" || return 1
+            $why "the prefix in $dir/$archive_name could not be rewritten" || return 1
     fi
-    mv "$work/unpack/$key" "$prefix" || why "$prefix could not be made" || return 1
+    mv "$work/unpack/$key" "$prefix" || $why "$prefix could not be made" || return 1
     echo "qt-mingw: Qt for Windows unpacked from $dir/$archive_name in $((SECONDS - start)) s:" \
          "$prefix" >&2
 }

@@ -19,107 +19,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 release=${1:-build-release}
 out=${2:-build-debian13}
-suite=trixie
-# The archive the machine's own apt sources name (a school's mirror or proxy where it has one),
-# with Debian 13's suites.
-sources_text=$(scripts/archive-sources.sh "$suite") || exit 1
-mapfile -t sources <<<"$sources_text"
-variant=apt
-
-fail() {
-    echo "debian13: FAILED: $*" >&2
-    exit 1
-}
-say() { echo "debian13: $*"; }
+debian13_tag=debian13
+. scripts/debian13-system.sh
 start=$SECONDS
 elapsed() { echo "$((SECONDS - start)) s"; }
-
-[ "$(id -u)" -eq 0 ] || fail "chroot and mount need root"
-command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing: run scripts/install-deps.sh"
-
-# The system and its key.
-mapfile -t packages < <(scripts/install-deps.sh --list | sort -u)
-[ ${#packages[@]} -gt 0 ] || fail "scripts/install-deps.sh --list named no package"
-key=$(printf '%s\n' "variant $variant" "${sources[@]}" "${packages[@]}" | sha256sum | cut -c1-16)
-cache=${LUNAWA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lunawa}
-system=$cache/debian13-$key
-
-scratch=
-mounts=()
-cleanup() {
-    local status=$?
-    if [ -n "$scratch" ]; then
-        # Whatever a failed step left running in the chroot holds its mounts.
-        local p
-        for p in /proc/[0-9]*; do
-            [ "$(readlink "$p/root" 2>/dev/null)" = "$scratch/root" ] && kill -KILL "${p#/proc/}" 2>/dev/null
-        done
-        local i
-        for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-            umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}" ||
-                echo "debian13: cannot unmount ${mounts[i]}" >&2
-        done
-        # Never remove a folder that still has something mounted under it: /dev is the host's.
-        if grep -qF " $scratch/" /proc/self/mounts; then
-            echo "debian13: $scratch still has mounts; left in place" >&2
-        else
-            rm -rf "$scratch"
-        fi
-    fi
-    exit $status
-}
-trap cleanup EXIT
+trap debian13_cleanup EXIT
 trap 'exit 143' TERM INT
 
-if [ -d "$system" ]; then
-    say "the system from the cache: $system"
-else
-    say "making the system with mmdebstrap: $system"
-    mkdir -p "$cache"
-    scratch=$(mktemp -d "$cache/debian13-$key.partial.XXXXXX")
-    mmdebstrap --quiet --variant="$variant" --include="$(IFS=,; echo "${packages[*]}")" \
-        "$suite" "$scratch/root" "${sources[@]}" || fail "mmdebstrap could not make the system"
-    mv "$scratch/root" "$system"
-    rm -rf "$scratch"
-    scratch=
-    # Systems of other keys are of no more use: each is some gigabytes.
-    for old in "$cache"/debian13-*; do
-        [ "$old" = "$system" ] || { say "removing the old $old"; rm -rf "$old"; }
-    done
-    say "made in $(elapsed)"
-fi
-
-# A writable layer over the cached system, and what the tests need mounted in it.
-scratch=$(mktemp -d /var/tmp/lunawa-debian13.XXXXXX)
-root=$scratch/root
-mkdir "$scratch/upper" "$scratch/work" "$root"
-mount -t overlay overlay \
-    -o "lowerdir=$system,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
-mounts+=("$root")
-mount_in() {
-    mount "$@"
-    mounts+=("${*: -1}")
-}
-mount_in -t proc proc "$root/proc"
-mount_in -t sysfs sysfs "$root/sys"
-mount_in --bind /dev "$root/dev"
-mount_in --bind /dev/pts "$root/dev/pts"
-mount_in -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-mount_in -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-cp /etc/resolv.conf "$root/etc/resolv.conf" # apt reaches the archive for the package's check
-
-# Run as a job that the script waits for: a signal to the script then runs its clean-up at once,
-# where bash would otherwise wait for a foreground command to end first.
-in_chroot() {
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" &
-    wait $!
-}
-
-# The sources as they are in the work tree, without build folders or anything git ignores.
-mkdir "$root/root/lunawa"
-git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf - | tar -C "$root/root/lunawa" -xf -
+debian13_system debian13
+debian13_enter
+debian13_sources
 say "$(in_chroot sh -c '. /etc/os-release; echo "$PRETTY_NAME"'), Qt $(in_chroot dpkg-query -W -f='${Version}' qt6-base-dev)"
 
 t=$SECONDS

@@ -22,6 +22,8 @@ QString wineFontFolder() {
         return {};
     }
     return QStringLiteral("Z:/usr/share/wine/fonts");
+#elif defined(LUNAWA_EMBEDDED_FONTS)
+    return QStringLiteral(":/fonts/wine");
 #else
     return QStringLiteral("/usr/share/wine/fonts");
 #endif
@@ -35,6 +37,14 @@ void registerFonts() {
         return;
     }
     done = true;
+#ifdef LUNAWA_EMBEDDED_FONTS
+    // The faces the program carries besides Wine's (style/CMakeLists.txt), where no system has
+    // them.
+    const QDir embedded(QStringLiteral(":/fonts"));
+    for (const QString& file : embedded.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(embedded.filePath(file));
+    }
+#endif
     const QString folder = wineFontFolder();
     if (folder.isEmpty()) {
         return;

@@ -169,31 +169,31 @@ void TestAccessibility::heard_data() {
     QTest::addColumn<double>("value"); // NaN: the node has no value
 
     const double none = qQNaN();
-    // Each slider: its name, the quantity it sets as text with its unit, and as a number.
+    // Each slider: its name, its step as it is heard, and the quantity it sets as a number.
     QTest::newRow("intensity at start") << "hint closed"
                                         << "slider"
                                         << "Natężenie światła"
-                                        << "0 %" << 0.0;
+                                        << "0 procent" << 0.0;
     QTest::newRow("voltage at start") << "hint closed"
                                       << "slider"
                                       << "Napięcie"
-                                      << "0,00 V" << 0.0;
+                                      << "0,00 wolta, prąd równy zeru" << 0.0;
     QTest::newRow("wavelength at start") << "hint closed"
                                          << "slider"
                                          << "Długość fali"
-                                         << "450 nm" << 450.0;
+                                         << "450 nanometrów" << 450.0;
     QTest::newRow("intensity, End") << "intensity: End"
                                     << "slider"
                                     << "Natężenie światła"
-                                    << "100 %" << 100.0;
+                                    << "100 procent" << 100.0;
     QTest::newRow("voltage, 11 x Left") << "voltage: Tab, Left x 11"
                                         << "slider"
                                         << "Napięcie"
-                                        << "-0,55 V" << -0.55;
+                                        << "minus 0,55 wolta, prąd 0,03" << -0.55;
     QTest::newRow("wavelength, Home") << "wavelength: Tab, Home"
                                       << "slider"
                                       << "Długość fali"
-                                      << "350 nm" << 350.0;
+                                      << "350 nanometrów" << 350.0;
     // Each value label: the value it shows, and what that value is.
     QTest::newRow("intensity label") << "intensity: End"
                                      << "label"
@@ -398,8 +398,9 @@ void TestAccessibility::changesAnnounced() {
 }
 
 // Built against Qt 6.8 or later, once a slider comes to rest the program announces, politely,
-// what the change did: one announcement however many steps the keys made, while the focus stays
-// on the slider. The intensity alone is not announced.
+// what the steps together did: one announcement however many steps the keys made, while the
+// focus stays on the slider; each step itself is said assertively. The stopping voltage is never
+// told, and the intensity alone is not announced.
 void TestAccessibility::settledChangesAnnounced_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("step");
@@ -408,31 +409,26 @@ void TestAccessibility::settledChangesAnnounced_data() {
     QTest::newRow("intensity") << "pl"
                                << "intensity: End"
                                << "Natężenie światła" << QStringList{};
-    QTest::newRow("voltage, 11 steps onto the slope")
-        << "pl"
-        << "voltage: Tab, Left x 11"
-        << "Napięcie" << QStringList{QStringLiteral("Przy napięciu -0,55 V prąd wynosi 0,03.")};
+    QTest::newRow("voltage, 11 steps onto the slope") << "pl"
+                                                      << "voltage: Tab, Left x 11"
+                                                      << "Napięcie" << QStringList{};
     QTest::newRow("voltage, 9 steps to no current")
         << "pl"
         << "voltage: Left x 9"
-        << "Napięcie"
-        << QStringList{QStringLiteral("Przy napięciu -1,00 V prąd jest równy zeru. Prąd spadł do "
-                                      "zera.")};
-    QTest::newRow("wavelength, to 350 nm")
-        << "pl"
-        << "wavelength: Tab, Home"
-        << "Długość fali" << QStringList{QStringLiteral("Napięcie hamowania: -1,40 V.")};
+        << "Napięcie" << QStringList{QStringLiteral("Prąd spadł do zera.")};
+    QTest::newRow("wavelength, to 350 nm") << "pl"
+                                           << "wavelength: Tab, Home"
+                                           << "Długość fali" << QStringList{};
     QTest::newRow("wavelength, below the threshold")
         << "pl"
         << "wavelength: End"
         << "Długość fali"
         << QStringList{QStringLiteral("Z katody przestały wylatywać elektrony: częstotliwość "
                                       "światła spadła poniżej granicznej.")};
-    // In English the numbers have a decimal point; the words are the translation's.
     QTest::newRow("voltage in English")
         << "en"
-        << "voltage: Tab, Left x 11"
-        << "Voltage" << QStringList{QStringLiteral("-0.55 V"), QStringLiteral("0.03")};
+        << "voltage: Left x 9"
+        << "Voltage" << QStringList{QStringLiteral("The current has fallen to zero.")};
 }
 
 void TestAccessibility::settledChangesAnnounced() {
@@ -448,19 +444,12 @@ void TestAccessibility::settledChangesAnnounced() {
     QStringList heard;
     for (const auto& e : s.value(QLatin1String("events")).toArray()) {
         const QJsonObject o = e.toObject();
-        if (o.value(QLatin1String("type")).toString() == QLatin1String("object:announcement")) {
-            QCOMPARE(o.value(QLatin1String("politeness")).toInt(), 1); // polite
+        if (o.value(QLatin1String("type")).toString() == QLatin1String("object:announcement") &&
+            o.value(QLatin1String("politeness")).toInt() == 1) { // polite
             heard << o.value(QLatin1String("text")).toString();
         }
     }
-    if (language == QLatin1String("pl")) {
-        QCOMPARE(heard, said);
-    } else {
-        QCOMPARE(heard.size(), 1);
-        for (const QString& part : said) {
-            QVERIFY2(heard.first().contains(part), qPrintable(heard.first()));
-        }
-    }
+    QCOMPARE(heard, said);
     // The focus stayed on the slider that the keys moved.
     const QJsonObject n = node(s, QStringLiteral("slider"), slider);
     QVERIFY2(!n.isEmpty(), qPrintable(QStringLiteral("no slider ") + slider));
@@ -514,27 +503,32 @@ void TestAccessibility::translatedNamesHeard_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("source");   // the node's name as written, in context MainWindow
-    QTest::addColumn<QString>("quantity"); // a slider's quantity as read, with its unit
+    QTest::addColumn<QString>("quantity"); // a slider's step as it is heard
+    // The steps in words, units and all, with the locale's decimal separator.
+    const QHash<QString, QStringList> heardAs{
+        {QStringLiteral("uk"),
+         {QStringLiteral("0 відсотків"), QStringLiteral("100 відсотків"),
+          QStringLiteral("мінус 0,55 вольта, струм 0,03"), QStringLiteral("350 нанометрів")}},
+        {QStringLiteral("en"),
+         {QStringLiteral("0 percent"), QStringLiteral("100 percent"),
+          QStringLiteral("minus 0.55 volts, current 0.03"), QStringLiteral("350 nanometres")}}};
     for (const auto& session : sessions) {
         const char* language = session.first;
         const QString code = QString::fromLatin1(language);
         if (code == knownLanguages().first()) {
             continue;
         }
-        const QString point =
-            QLocale(QString::fromLatin1(session.second).section(u'.', 0, 0)).decimalPoint();
+        const QStringList heard = heardAs.value(code);
+        QVERIFY2(heard.size() == 4, language);
         const auto row = [&](const char* step, const char* role, const char* source,
-                             const QString& number = {}, const char* unit = "") {
+                             const QString& quantity = {}) {
             QTest::addRow("%s: %s, %s", language, source, step)
-                << code << step << role << source
-                << (number.isEmpty() ? QString()
-                                     : QString(number).replace(u'.', point) + QLatin1Char(' ') +
-                                           test::programText(code, "Units", unit));
+                << code << step << role << source << quantity;
         };
-        row("hint closed", "slider", "Natężenie światła", QStringLiteral("0"), "%");
-        row("intensity: End", "slider", "Natężenie światła", QStringLiteral("100"), "%");
-        row("voltage: Tab, Left x 11", "slider", "Napięcie", QStringLiteral("-0.55"), "V");
-        row("wavelength: Tab, Home", "slider", "Długość fali", QStringLiteral("350"), "nm");
+        row("hint closed", "slider", "Natężenie światła", heard.at(0));
+        row("intensity: End", "slider", "Natężenie światła", heard.at(1));
+        row("voltage: Tab, Left x 11", "slider", "Napięcie", heard.at(2));
+        row("wavelength: Tab, Home", "slider", "Długość fali", heard.at(3));
         row("hint closed", "filler", "Fotokomórka");
         row("hint closed", "filler", "Charakterystyka prądowo-napięciowa");
         row("hint closed", "filler", "Energia kinetyczna a częstotliwość");
@@ -542,7 +536,7 @@ void TestAccessibility::translatedNamesHeard_data() {
 }
 
 // In Ukrainian and English the reader hears the sliders' and the panels' names in that language,
-// and a slider's quantity with its unit in that language and the locale's decimal separator.
+// and a slider's step in words of that language with the locale's decimal separator.
 void TestAccessibility::translatedNamesHeard() {
     QFETCH(QString, language);
     QFETCH(QString, step);
@@ -641,16 +635,15 @@ void TestAccessibility::labHeard() {
     QVERIFY(
         !cells.at(5).toArray().at(4).toObject().value(QLatin1String("name")).toString().isEmpty());
 
-    // The fit as text: each result a label read as the result, described by its caption, and
-    // the plot with its description.
+    // The fit as text: each result a label read as the result in words, described by its
+    // caption, and the plot with its description.
     const std::optional<PlanckFit> fit = lab.fit();
     QVERIFY(fit.has_value());
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const std::vector<std::pair<QString, QString>> results{
-        {QStringLiteral("Stała Plancka:"), QStringLiteral("h = ") + planckText(*fit, polish)},
-        {QStringLiteral("Praca wyjścia:"), QStringLiteral("W = ") + workFunctionText(*fit, polish)},
-        {QStringLiteral("Częstotliwość graniczna:"),
-         QStringLiteral("f0 = ") + thresholdText(*fit, polish)},
+        {QStringLiteral("Stała Plancka:"), spokenPlanck(*fit, polish)},
+        {QStringLiteral("Praca wyjścia:"), spokenWorkFunction(*fit, polish)},
+        {QStringLiteral("Częstotliwość graniczna:"), spokenThreshold(*fit, polish)},
     };
     const QJsonArray labels = heard.value(QLatin1String("labels")).toArray();
     for (const auto& result : results) {

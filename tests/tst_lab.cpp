@@ -439,7 +439,12 @@ void TestLab::recordingFromEitherWindow() {
     lab->findChild<QPushButton*>(QStringLiteral("Dopisz1"))->click();
     const std::vector<Reading> expected{{450, -12, 10}, {500, -4, 3}, {500, -4, 3}};
     QCOMPARE(w.form.labBook().lab().readings(), expected);
-    QCOMPARE(table(w)->currentIndex().row(), 2); // the newest selected
+    // The newest selected, alone; the focus stays where it was, so the table's current row, which
+    // a screen reader takes for the focus, stays too.
+    const QModelIndexList selected = table(w)->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 2);
+    QCOMPARE(table(w)->currentIndex().row(), -1);
 
     lab->close();
     QVERIFY(!lab->isVisible());

@@ -69,6 +69,8 @@ private slots:
     void startState();
     void windowGeometry();
     void focusOrder();
+    void largeSteps_data();
+    void largeSteps();
     void panelFocusFrame();
     void arrowKeysOnPanelChangeNothing_data();
     void arrowKeysOnPanelChangeNothing();
@@ -204,6 +206,37 @@ void TestMainWindow::focusOrder() {
     // A click does not take the focus from the slider.
     QTest::mouseClick(w.child<PanelView>("rys2"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), w.slider("suwaknatezenie"));
+}
+
+// Ctrl+Page Up and Ctrl+Page Down move a slider by 50 %, 0.5 V or 10 nm, the way Page Up and Page
+// Down go, and stop at its ends; the other keys keep their steps.
+void TestMainWindow::largeSteps_data() {
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QList<int>>("keys");      // Qt::Key, with Ctrl when negative
+    QTest::addColumn<QList<int>>("positions"); // after each key
+    const int up = -int(Qt::Key_PageUp);
+    const int down = -int(Qt::Key_PageDown);
+    QTest::newRow("intensity up to its end")
+        << "suwaknatezenie" << QList<int>{up, up, up, down} << QList<int>{5, 10, 10, 5};
+    QTest::newRow("voltage down, then Page Up")
+        << "suwaknapiecie" << QList<int>{down, down, int(Qt::Key_PageUp), down, down, down}
+        << QList<int>{-10, -20, -18, -28, -38, -40};
+    QTest::newRow("wavelength up and down")
+        << "suwaklambda" << QList<int>{up, up, down, int(Qt::Key_Right), int(Qt::Key_PageDown)}
+        << QList<int>{460, 470, 460, 461, 459};
+}
+
+void TestMainWindow::largeSteps() {
+    QFETCH(QString, slider);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, positions);
+    Window w;
+    QSlider* s = w.slider(slider.toLatin1().constData());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const int key = keys.at(i);
+        QTest::keyClick(s, Qt::Key(std::abs(key)), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(s->value(), positions.at(i));
+    }
 }
 
 // A focused panel has a frame in the selection colour along its edge, drawn on the screen's

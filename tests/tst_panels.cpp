@@ -304,6 +304,8 @@ private slots:
     void descriptions();
     void announcements_data();
     void announcements();
+    void spokenTexts_data();
+    void spokenTexts();
 
     // The lab's plot against the physics.
     void fitPlotPoints_data();
@@ -1683,54 +1685,42 @@ void TestPanels::descriptions() {
 void TestPanels::announcements_data() {
     QTest::addColumn<QList<int>>("before"); // pI, pU, lambda
     QTest::addColumn<QList<int>>("after");
-    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("cathode"); // as cathodeNamed() takes it, before and after
     const auto row = [](const char* name, const QList<int>& before, const QList<int>& after,
-                        const char* locale, const QString& said, const char* cathode = "") {
-        QTest::newRow(name) << before << after << locale << said << cathode;
+                        const QString& said, const char* cathode = "") {
+        QTest::newRow(name) << before << after << said << cathode;
     };
-    row("voltage onto the slope", {10, 0, 450}, {10, -11, 450}, "pl_PL",
-        "Przy napięciu -0,55 V prąd wynosi 0,03.");
-    row("voltage to zero current", {10, -11, 450}, {10, -20, 450}, "pl_PL",
-        "Przy napięciu -1,00 V prąd jest równy zeru. Prąd spadł do zera.");
-    row("voltage, zero before and after", {10, -20, 450}, {10, -24, 450}, "pl_PL",
-        "Przy napięciu -1,20 V prąd jest równy zeru.");
-    row("voltage to saturation", {10, 0, 450}, {10, 40, 450}, "C",
-        "Przy napięciu 2.00 V prąd wynosi 1.00. Prąd osiągnął nasycenie.");
-    row("voltage, saturated before and after", {5, 40, 350}, {5, 30, 350}, "sv_SE",
-        "Przy napięciu 1,50 V prąd wynosi 0,50.");
-    row("voltage with the lamp off", {0, 0, 450}, {0, -10, 450}, "pl_PL",
-        "Przy napięciu -0,50 V prąd jest równy zeru.");
-    row("wavelength, emitting on both sides", {10, 0, 450}, {10, 0, 350}, "pl_PL",
-        "Napięcie hamowania: -1,40 V.");
-    row("wavelength below the threshold", {10, 0, 450}, {10, 0, 579}, "pl_PL",
+    // Each step said the current; what is left is what the steps together did to it.
+    row("voltage onto the slope", {10, 0, 450}, {10, -11, 450}, "");
+    row("voltage to zero current", {10, -11, 450}, {10, -20, 450}, "Prąd spadł do zera.");
+    row("voltage, zero before and after", {10, -20, 450}, {10, -24, 450}, "");
+    row("voltage to saturation", {10, 0, 450}, {10, 40, 450}, "Prąd osiągnął nasycenie.");
+    row("voltage, saturated before and after", {5, 40, 350}, {5, 30, 350}, "");
+    row("voltage with the lamp off", {0, 0, 450}, {0, -10, 450}, "");
+    // The stopping voltage is never told: the student finds it.
+    row("wavelength, emitting on both sides", {10, 0, 450}, {10, 0, 350}, "");
+    row("wavelength below the threshold", {10, 0, 450}, {10, 0, 579},
         "Z katody przestały wylatywać elektrony: częstotliwość światła spadła poniżej "
         "granicznej.");
-    row("wavelength above the threshold", {10, 0, 760}, {10, 0, 560}, "C",
-        "Z katody zaczęły wylatywać elektrony: częstotliwość światła przekroczyła graniczną. "
-        "Napięcie hamowania: -0.07 V.");
-    row("threshold crossed in the dark", {0, 0, 450}, {0, 0, 760}, "pl_PL", "");
-    row("wavelength below the threshold on both sides", {10, 0, 700}, {10, 0, 760}, "pl_PL", "");
-    row("intensity alone", {0, 0, 450}, {10, 0, 450}, "pl_PL", "");
-    row("nothing", {10, -11, 450}, {10, -11, 450}, "pl_PL", "");
-    row("wavelength and voltage", {10, 0, 450}, {10, -20, 350}, "pl_PL",
-        "Napięcie hamowania: -1,40 V. Przy napięciu -1,00 V prąd wynosi 0,47.");
-    // A hidden cathode's stopping voltage is not told (K7QX: sodium, threshold 524 nm).
-    row("wavelength, hidden cathode", {10, 0, 450}, {10, 0, 350}, "pl_PL", "", "K7QX");
-    row("wavelength above the threshold, hidden cathode", {10, 0, 760}, {10, 0, 450}, "pl_PL",
+    row("wavelength above the threshold", {10, 0, 760}, {10, 0, 560},
+        "Z katody zaczęły wylatywać elektrony: częstotliwość światła przekroczyła graniczną.");
+    row("threshold crossed in the dark", {0, 0, 450}, {0, 0, 760}, "");
+    row("wavelength below the threshold on both sides", {10, 0, 700}, {10, 0, 760}, "");
+    row("intensity alone", {0, 0, 450}, {10, 0, 450}, "");
+    row("nothing", {10, -11, 450}, {10, -11, 450}, "");
+    row("wavelength and voltage", {10, 0, 450}, {10, -20, 350}, "");
+    // K7QX: sodium, threshold 524 nm.
+    row("wavelength above the threshold, hidden cathode", {10, 0, 760}, {10, 0, 450},
         "Z katody zaczęły wylatywać elektrony: częstotliwość światła przekroczyła graniczną.",
         "K7QX");
-    // Caesium still emits at 620 nm, where the photocell's own cathode does not: U0 = 1.95 -
-    // 1239 / 620 = -0.048 V.
-    row("wavelength, caesium", {10, 0, 450}, {10, 0, 620}, "pl_PL", "Napięcie hamowania: -0,05 V.",
-        "Cs");
+    // Caesium still emits at 620 nm, where the photocell's own cathode does not.
+    row("wavelength, caesium", {10, 0, 579}, {10, 0, 620}, "", "Cs");
 }
 
 void TestPanels::announcements() {
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
-    QFETCH(QString, locale);
     QFETCH(QString, said);
     QFETCH(QString, cathode);
     const test::PolishTexts polish;
@@ -1744,7 +1734,115 @@ void TestPanels::announcements() {
         e.setWavelength(settings.at(2));
         return e;
     };
-    QCOMPARE(announceChange(experiment(before), experiment(after), QLocale(locale)), said);
+    QCOMPARE(announceChange(experiment(before), experiment(after)), said);
+}
+
+// What a screen reader says, in each language: units as words in the form their number takes,
+// "minus" as a word, the locale's decimal separator, and no symbol at all.
+void TestPanels::spokenTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("pl") << "pl"
+                        << "pl_PL"
+                        << QStringList{"minus 0,65 wolta, prąd 0,32",
+                                       "minus 1,20 wolta, prąd równy zeru",
+                                       "2,00 wolta, prąd 0,60",
+                                       "350 nanometrów",
+                                       "352 nanometry",
+                                       "361 nanometrów",
+                                       "412 nanometrów",
+                                       "60 procent",
+                                       "Pomiar 3: 400 nanometrów, minus 1,00 wolta",
+                                       "h równe 6,29 plus minus 0,21 razy 10 do potęgi minus 34 "
+                                       "dżula razy sekunda",
+                                       "W równe 1,96 plus minus 0,05 elektronowolta",
+                                       "h równe 6,63 razy 10 do potęgi minus 34 dżula razy sekunda",
+                                       "W równe 2,10 elektronowolta",
+                                       "Częstotliwość graniczna 3,12 razy 10 do potęgi 14 herca",
+                                       "metal, praca wyjścia 2,261 elektronowolta",
+                                       "nieznana"};
+    QTest::newRow("uk") << "uk"
+                        << "uk_UA"
+                        << QStringList{"мінус 0,65 вольта, струм 0,32",
+                                       "мінус 1,20 вольта, струм дорівнює нулю",
+                                       "2,00 вольта, струм 0,60",
+                                       "350 нанометрів",
+                                       "352 нанометри",
+                                       "361 нанометр",
+                                       "412 нанометрів",
+                                       "60 відсотків",
+                                       "Вимірювання 3: 400 нанометрів, мінус 1,00 вольта",
+                                       "h дорівнює 6,29 плюс-мінус 0,21 помножити на 10 у степені "
+                                       "мінус 34 джоуль-секунди",
+                                       "W дорівнює 1,96 плюс-мінус 0,05 електронвольта",
+                                       "h дорівнює 6,63 помножити на 10 у степені мінус 34 "
+                                       "джоуль-секунди",
+                                       "W дорівнює 2,10 електронвольта",
+                                       "Гранична частота 3,12 помножити на 10 у степені 14 герца",
+                                       "metal, робота виходу 2,261 електронвольта",
+                                       "невідомий"};
+    QTest::newRow("en") << "en"
+                        << "en_US"
+                        << QStringList{"minus 0.65 volts, current 0.32",
+                                       "minus 1.20 volts, current zero",
+                                       "2.00 volts, current 0.60",
+                                       "350 nanometres",
+                                       "352 nanometres",
+                                       "361 nanometres",
+                                       "412 nanometres",
+                                       "60 percent",
+                                       "Measurement 3: 400 nanometres, minus 1.00 volts",
+                                       "h equals 6.29 plus or minus 0.21 times 10 to the power of "
+                                       "minus 34 joule seconds",
+                                       "W equals 1.96 plus or minus 0.05 electronvolts",
+                                       "h equals 6.63 times 10 to the power of minus 34 joule "
+                                       "seconds",
+                                       "W equals 2.10 electronvolts",
+                                       "Threshold frequency 3.12 times 10 to the power of 14 "
+                                       "hertz",
+                                       "metal, work function 2.261 electronvolts",
+                                       "unknown"};
+}
+
+void TestPanels::spokenTexts() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, said);
+    const test::ScopedLanguage scope(language);
+    const QLocale l(locale);
+    const auto at = [](int pI, int pU, int lambda) {
+        Experiment e;
+        e.setIntensityStep(pI);
+        e.setVoltageStep(pU);
+        e.setWavelength(lambda);
+        return e;
+    };
+    const PlanckFit three{6.29, 1.96, std::nullopt, 0.21, 0.05};
+    const PlanckFit two{6.6278, 2.1, 3.1234, std::nullopt, std::nullopt};
+    const QStringList spoken{spokenVoltageStep(at(10, -13, 400), l),
+                             spokenVoltageStep(at(10, -24, 450), l),
+                             spokenVoltageStep(at(6, 40, 450), l),
+                             spokenWavelength(350),
+                             spokenWavelength(352),
+                             spokenWavelength(361),
+                             spokenWavelength(412),
+                             spokenIntensity(at(6, 0, 450)),
+                             spokenReading(3, 400, -1.0, l),
+                             spokenPlanck(three, l),
+                             spokenWorkFunction(three, l),
+                             spokenPlanck(two, l),
+                             spokenWorkFunction(two, l),
+                             spokenThreshold(two, l),
+                             spokenCathode(QStringLiteral("metal"), 2.261, l),
+                             spokenCathode(QStringLiteral("metal"), std::nullopt, l)};
+    QCOMPARE(spoken, said);
+    // A hyphen inside a word ("плюс-мінус") is spelling, not a sign.
+    static const QRegularExpression symbol(
+        QStringLiteral("[\\^·±()\\[\\]%=/]|(?<!\\p{L})-|-(?!\\p{L})|\\b(nm|V|eV|J|Hz)\\b"));
+    for (const QString& text : spoken) {
+        QVERIFY2(!symbol.match(text).hasMatch(), qPrintable(text));
+    }
 }
 
 // The lab's plot in its own coordinates, as its axes are labelled: the frequency axis from

@@ -425,10 +425,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>Electrons no longer leave the cathode: the frequency of the light has fallen below the threshold.</translation>
     </message>
     <message>
-        <source>Napięcie hamowania: %1.</source>
-        <translation>Stopping voltage: %1.</translation>
-    </message>
-    <message>
         <source>Prąd spadł do zera.</source>
         <translation>The current has fallen to zero.</translation>
     </message>
@@ -751,6 +747,30 @@ Copyright: © The Lunawa authors.</translation>
         <source>Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; klucz jest dla nauczyciela.</source>
         <translation>Codes: %1. The slips are for the students and do not say which metal it is; the key is for the teacher.</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiar %1</source>
+        <translation>Measurement %1 removed</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiary: %1</source>
+        <translation>Measurements removed: %1</translation>
+    </message>
+    <message>
+        <source>Tabela wyczyszczona</source>
+        <translation>Table cleared</translation>
+    </message>
+    <message>
+        <source>Tabela skopiowana do schowka</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Katoda %1</source>
+        <translation>Cathode %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1002,6 +1022,67 @@ a suitable light intensity.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 plus minus %2</source>
+        <translation>%1 plus or minus %2</translation>
+    </message>
+    <message>
+        <source>procent|procent|procent|procent</source>
+        <extracomment>The four forms of &quot;percent&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>percent|percent|percent|percent</translation>
+    </message>
+    <message>
+        <source>nanometr|nanometry|nanometrów|nanometrów</source>
+        <extracomment>The four forms of &quot;nanometre&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>nanometre|nanometres|nanometres|nanometres</translation>
+    </message>
+    <message>
+        <source>%1 wolta</source>
+        <translation>%1 volts</translation>
+    </message>
+    <message>
+        <source>%1, prąd równy zeru</source>
+        <translation>%1, current zero</translation>
+    </message>
+    <message>
+        <source>%1, prąd %2</source>
+        <translation>%1, current %2</translation>
+    </message>
+    <message>
+        <source>Pomiar %1: %2, %3</source>
+        <translation>Measurement %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda</source>
+        <translation>h equals %1 times 10 to the power of minus 34 joule seconds</translation>
+    </message>
+    <message>
+        <source>W równe %1 elektronowolta</source>
+        <translation>W equals %1 electronvolts</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna: brak</source>
+        <translation>Threshold frequency: none</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna %1 razy 10 do potęgi 14 herca</source>
+        <translation>Threshold frequency %1 times 10 to the power of 14 hertz</translation>
+    </message>
+    <message>
+        <source>nieznana</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1, praca wyjścia %2 elektronowolta</source>
+        <translation>%1, work function %2 electronvolts</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommands</name>
     <message>
         <source>„%1” nie jest kodem katody.</source>
@@ -1055,6 +1136,13 @@ A simulation of the external photoelectric effect.
     <message>
         <source>nm</source>
         <translation>nm</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – a simulation of the external photoelectric effect</translation>
     </message>
 </context>
 <context>

@@ -401,10 +401,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Електрони перестали вилітати з катода: частота світла стала нижчою від граничної.</translation>
     </message>
     <message>
-        <source>Napięcie hamowania: %1.</source>
-        <translation>Затримувальна напруга: %1.</translation>
-    </message>
-    <message>
         <source>Prąd spadł do zera.</source>
         <translation>Струм спав до нуля.</translation>
     </message>
@@ -751,6 +747,30 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <source>Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; klucz jest dla nauczyciela.</source>
         <translation>Кодів: %1. Картки з кодами — для учнів і не кажуть, який це метал; ключ — для вчителя.</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiar %1</source>
+        <translation>Вимірювання %1 видалено</translation>
+    </message>
+    <message>
+        <source>Usunięto pomiary: %1</source>
+        <translation>Видалено вимірювань: %1</translation>
+    </message>
+    <message>
+        <source>Tabela wyczyszczona</source>
+        <translation>Таблицю очищено</translation>
+    </message>
+    <message>
+        <source>Tabela skopiowana do schowka</source>
+        <translation>Таблицю скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Katoda %1</source>
+        <translation>Катод %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1002,6 +1022,67 @@ odpowiednie natężenie światła !!!</source>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>minus %1</source>
+        <translation>мінус %1</translation>
+    </message>
+    <message>
+        <source>%1 plus minus %2</source>
+        <translation>%1 плюс-мінус %2</translation>
+    </message>
+    <message>
+        <source>procent|procent|procent|procent</source>
+        <extracomment>The four forms of &quot;percent&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>відсоток|відсотки|відсотків|відсоток</translation>
+    </message>
+    <message>
+        <source>nanometr|nanometry|nanometrów|nanometrów</source>
+        <extracomment>The four forms of &quot;nanometre&quot; after a whole number: 1, 2-4, 5 and more, 21 31 ...</extracomment>
+        <translation>нанометр|нанометри|нанометрів|нанометр</translation>
+    </message>
+    <message>
+        <source>%1 wolta</source>
+        <translation>%1 вольта</translation>
+    </message>
+    <message>
+        <source>%1, prąd równy zeru</source>
+        <translation>%1, струм дорівнює нулю</translation>
+    </message>
+    <message>
+        <source>%1, prąd %2</source>
+        <translation>%1, струм %2</translation>
+    </message>
+    <message>
+        <source>Pomiar %1: %2, %3</source>
+        <translation>Вимірювання %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>h równe %1 razy 10 do potęgi minus 34 dżula razy sekunda</source>
+        <translation>h дорівнює %1 помножити на 10 у степені мінус 34 джоуль-секунди</translation>
+    </message>
+    <message>
+        <source>W równe %1 elektronowolta</source>
+        <translation>W дорівнює %1 електронвольта</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna: brak</source>
+        <translation>Гранична частота: немає</translation>
+    </message>
+    <message>
+        <source>Częstotliwość graniczna %1 razy 10 do potęgi 14 herca</source>
+        <translation>Гранична частота %1 помножити на 10 у степені 14 герца</translation>
+    </message>
+    <message>
+        <source>nieznana</source>
+        <translation>невідомий</translation>
+    </message>
+    <message>
+        <source>%1, praca wyjścia %2 elektronowolta</source>
+        <translation>%1, робота виходу %2 електронвольта</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommands</name>
     <message>
         <source>„%1” nie jest kodem katody.</source>
@@ -1055,6 +1136,13 @@ Symulacja zjawiska fotoelektrycznego zewnętrznego.
     <message>
         <source>nm</source>
         <translation>нм</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Lunawa – symulacja zjawiska fotoelektrycznego zewnętrznego</source>
+        <translation>Lunawa – моделювання зовнішнього фотоефекту</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,417 @@
+// make test-web: the browser build's page in Debian's Chromium, headless, driven through
+// puppeteer-core, served on 127.0.0.1 by a server started here.
+//   node web/test/test-web.mjs SITE DESKTOP_BUILD [NAME...]
+// Runs every check below, or those NAMEd, and ends with a failure for each that failed; the
+// page's console must stay free of errors throughout. Pictures of the page go to
+// $LUNAWA_WEB_SHOTS (build-web/shots) for a look.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {
+    consoleErrors, launch, openPage, sleep, startServer, waitForNoWindow, waitForWindow,
+    windowBox, windowTitles,
+} from './harness.mjs';
+
+const site = path.resolve(process.argv[2] ?? 'build-web/site');
+const desktop = path.resolve(process.argv[3] ?? 'build');
+const only = process.argv.slice(4);
+const shots = process.env.LUNAWA_WEB_SHOTS ?? path.join(path.dirname(site), 'shots');
+mkdirSync(shots, {recursive: true});
+
+const readingsPath = '/home/web_user/.local/share/Lunawa/readings.txt';
+const readings = page => page.evaluate(p => {
+    const FS = window.lunawaPage.instance.FS;
+    return FS.analyzePath(p).exists ? FS.readFile(p, {encoding: 'utf8'}) : null;
+}, readingsPath);
+// The program is up once its instance is there; the hint is its first window over the main one.
+const ready = async page => {
+    await page.waitForFunction(() => window.lunawaPage?.instance, {timeout: 30000});
+    await waitForWindow(page, 'Informacja');
+};
+// What the main window shows, as pixels: a picture of its element.
+const picture = async (page, title = 'Lunawa') => {
+    const box = await windowBox(page, title);
+    return page.screenshot({clip: box, encoding: 'binary'});
+};
+const differs = (a, b) => Buffer.compare(a, b) !== 0;
+
+const checks = {
+    // The hint stands over the main window, centred, and closes with Enter; then the light,
+    // from the keyboard alone, starts the animation, which did not run before.
+    async start(browser, url) {
+        const page = await openPage(browser, url + '?lang=pl');
+        await ready(page);
+        await page.screenshot({path: path.join(shots, 'start.png')});
+        const main = await windowBox(page, 'Lunawa');
+        const hint = await windowBox(page, 'Informacja');
+        const centre = b => [b.x + b.width / 2, b.y + b.height / 2];
+        assert.ok(Math.abs(centre(main)[0] - centre(hint)[0]) < 8,
+                  `the hint is centred: ${JSON.stringify([main, hint])}`);
+        // The main window at its own size in the middle of the page, not full-screen.
+        const view = page.viewport();
+        assert.ok(main.width < view.width && main.width > 600, `main window ${main.width} wide`);
+        assert.ok(Math.abs(centre(main)[0] - view.width / 2) < 8, 'the window is centred');
+        await page.keyboard.press('Enter');
+        await waitForNoWindow(page, 'Informacja');
+        const still = [await picture(page)];
+        await sleep(300);
+        still.push(await picture(page));
+        assert.ok(!differs(...still), 'nothing moves before the light is on');
+        // The intensity slider has the focus once the hint is closed.
+        for (let i = 0; i < 5; ++i) {
+            await page.keyboard.press('PageUp');
+        }
+        await sleep(300);
+        const moving = [await picture(page)];
+        await sleep(200);
+        moving.push(await picture(page));
+        await page.screenshot({path: path.join(shots, 'light.png')});
+        assert.ok(differs(...moving), 'the electrons fly once the light is on');
+        await page.close();
+    },
+
+    // The three panels at start, as the page shows them at 1x, against the desktop's renderers
+    // drawing the same settings (tests/webpanels.cpp).
+    async pixels(browser, url) {
+        const folder = mkdtempSync(path.join(tmpdir(), 'lunawa-panels-'));
+        try {
+            const lines = execFileSync(path.join(desktop, 'tests/webpanels'), [folder],
+                                       {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']})
+                .trim().split('\n');
+            const page = await openPage(browser, url + '?lang=pl');
+            await ready(page);
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            await sleep(300);
+            const report = [];
+            for (const line of lines) {
+                const [name, x, y, width, height] = line.split(' ').map(
+                    (v, i) => (i ? Number(v) : v));
+                const expected = readFileSync(path.join(folder, `${name}.rgba`));
+                const shown = Buffer.from(await page.evaluate((x, y, w, h) => {
+                    const canvas = [...qtWindows()].find(e =>
+                        e.querySelector('.window-name')?.textContent === 'Lunawa')
+                        .querySelector('canvas');
+                    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+                    if (ratio !== 1) {
+                        return null;
+                    }
+                    return [...canvas.getContext('2d').getImageData(x, y, w, h).data];
+                }, x, y, width, height));
+                assert.equal(shown.length, expected.length, `${name}: the page is at 1x`);
+                let differing = 0;
+                const box = {left: width, top: height, right: -1, bottom: -1};
+                for (let i = 0; i < expected.length; i += 4) {
+                    if (expected[i] !== shown[i] || expected[i + 1] !== shown[i + 1] ||
+                        expected[i + 2] !== shown[i + 2]) {
+                        ++differing;
+                        const px = (i / 4) % width;
+                        const py = Math.floor(i / 4 / width);
+                        box.left = Math.min(box.left, px);
+                        box.right = Math.max(box.right, px);
+                        box.top = Math.min(box.top, py);
+                        box.bottom = Math.max(box.bottom, py);
+                    }
+                }
+                report.push(`${name} ${differing} of ${width * height} pixels differ` +
+                            (differing ? ` in ${JSON.stringify(box)}` : ''));
+            }
+            // The same faces through the same FreeType settings: not one pixel differs, text
+            // included.
+            assert.ok(report.every(r => / 0 of /.test(r)), report.join('; '));
+            await page.close();
+        } finally {
+            rmSync(folder, {recursive: true, force: true});
+        }
+    },
+
+    // The description (F1) opens over the main window, and its link opens in a new tab.
+    async description(browser, url) {
+        const page = await openPage(browser, url + '?lang=pl');
+        await ready(page);
+        await page.keyboard.press('Enter');
+        await waitForNoWindow(page, 'Informacja');
+        await page.keyboard.press('F1');
+        await waitForWindow(page, 'Opis programu');
+        const box = await windowBox(page, 'Opis programu');
+        const opened = new Promise(resolve => browser.once('targetcreated', resolve));
+        // The link, at the dialog's lower left.
+        await page.mouse.click(box.x + 96, box.y + box.height - 22);
+        const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+        assert.ok(tab, 'the link opened no tab');
+        assert.match(tab.url(), /feynmanlectures/, 'the tab shows the link\'s address');
+        await (await tab.page())?.close();
+        assert.deepEqual((await windowTitles(page)).sort(), ['Lunawa', 'Opis programu']);
+        await page.close();
+    },
+
+    // The program's language from the browser's, or from ?lang=, and the page's with it.
+    async languages(browser, url) {
+        const cases = [
+            {languages: ['pl-PL'], query: '', lang: 'pl', hint: 'Informacja', title: /symulacja/},
+            {languages: ['uk-UA', 'en-US'], query: '', lang: 'uk', hint: 'Інформація',
+             title: /моделювання/},
+            {languages: ['en-GB'], query: '', lang: 'en', hint: 'Information', title: /simulation/},
+            {languages: ['de-DE', 'fr'], query: '', lang: 'pl', hint: 'Informacja',
+             title: /symulacja/},
+            {languages: ['en-US'], query: '?lang=uk', lang: 'uk', hint: 'Інформація',
+             title: /моделювання/},
+            {languages: ['uk-UA'], query: '?lang=pl', lang: 'pl', hint: 'Informacja',
+             title: /symulacja/},
+        ];
+        for (const c of cases) {
+            const page = await openPage(browser, url + c.query, {languages: c.languages});
+            await page.waitForFunction(() => window.lunawaPage?.instance, {timeout: 30000});
+            await waitForWindow(page, c.hint);
+            const seen = await page.evaluate(() => [document.documentElement.lang, document.title]);
+            assert.equal(seen[0], c.lang, `${c.languages} ${c.query}: <html lang>`);
+            assert.match(seen[1], c.title, `${c.languages} ${c.query}: title`);
+            await page.close();
+        }
+    },
+
+    // A reading recorded in the lab is in the browser's storage and back after a reload; the
+    // table goes out as a CSV download and to the clipboard, both as on the desktop.
+    async lab(browser, url) {
+        const downloads = mkdtempSync(path.join(tmpdir(), 'lunawa-downloads-'));
+        try {
+            await browser.defaultBrowserContext().overridePermissions(url, [
+                'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+            // Chromium would ask where with its own save dialog (showSaveFilePicker), which a
+            // headless browser refuses; without it the file is a download, as in every other
+            // browser.
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument(() => {
+                delete window.showSaveFilePicker;
+                delete window.showOpenFilePicker;
+                delete window.showDirectoryPicker;
+            });
+            await openPage(browser, url + '?lang=pl', {page});
+            await ready(page);
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            assert.equal(await readings(page), null, 'a fresh browser has no readings');
+            for (let i = 0; i < 5; ++i) {
+                await page.keyboard.press('PageUp');
+            }
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('o');
+            await page.keyboard.up('Alt');
+            await waitForWindow(page, 'Pomiary');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('d');
+            await page.keyboard.up('Alt');
+            await page.waitForFunction(p => {
+                const FS = window.lunawaPage.instance.FS;
+                return FS.analyzePath(p).exists;
+            }, {timeout: 10000}, readingsPath);
+            const kept = await readings(page);
+            await page.screenshot({path: path.join(shots, 'lab.png')});
+
+            // The CSV file, downloaded where the browser saves downloads.
+            const cdp = await page.createCDPSession();
+            await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow',
+                                                            downloadPath: downloads});
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('z');
+            await page.keyboard.up('Alt');
+            const end = Date.now() + 10000;
+            let files = [];
+            while (!(files = readdirSync(downloads).filter(f => f.endsWith('.csv'))).length) {
+                assert.ok(Date.now() < end, 'no CSV file downloaded within 10 s');
+                await sleep(100);
+            }
+            await sleep(200);
+            const csv = readFileSync(path.join(downloads, files[0]), 'utf8');
+            assert.ok(csv.startsWith('\ufeff'), 'the CSV file starts with its byte order mark');
+            const rows = csv.slice(1).split('\r\n').filter(row => row);
+            assert.ok(rows.length >= 2, `a header and a reading: ${JSON.stringify(rows)}`);
+            // The Polish table: values with a decimal comma, so the cells are parted by ';'.
+            assert.ok(rows.every(r => r.split(';').length === rows[0].split(';').length),
+                      `every row has the header's cells: ${JSON.stringify(rows)}`);
+            assert.ok(rows[0].split(';').length > 2, `cells parted by ';': ${rows[0]}`);
+            assert.match(rows[1], /\d,\d/, `decimal commas: ${rows[1]}`);
+
+            // The clipboard: the same table, cells parted by tabs.
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('k');
+            await page.keyboard.up('Alt');
+            await sleep(500);
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            const copiedRows = copied.split(/\r?\n/).filter(row => row);
+            assert.equal(copiedRows.length, rows.length, `the clipboard's rows: ${copied}`);
+            assert.deepEqual(copiedRows[1].split('\t'), rows[1].split(';'),
+                             'the clipboard holds the downloaded reading');
+
+            // Back after a reload, in the file and in the program, which keeps them still: a
+            // second reading is added to the first.
+            await page.reload();
+            await ready(page);
+            assert.equal(await readings(page), kept, 'the readings are back after a reload');
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            await page.keyboard.press('PageDown');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('o');
+            await page.keyboard.up('Alt');
+            await waitForWindow(page, 'Pomiary');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('d');
+            await page.keyboard.up('Alt');
+            await page.waitForFunction(k => {
+                const FS = window.lunawaPage.instance.FS;
+                return FS.readFile('/home/web_user/.local/share/Lunawa/readings.txt',
+                                   {encoding: 'utf8'}) !== k;
+            }, {timeout: 10000}, kept);
+            const both = (await readings(page)).trim().split('\n');
+            assert.equal(both.length, kept.trim().split('\n').length + 1,
+                         `a second reading kept after the reload: ${both}`);
+            await page.close();
+        } finally {
+            rmSync(downloads, {recursive: true, force: true});
+        }
+    },
+
+    // Once visited, the page comes up with the network cut: its server stopped.
+    async offline(browser) {
+        const own = await startServer(site);
+        const page = await openPage(browser, own.url + '/?lang=pl');
+        await ready(page);
+        await page.waitForFunction(async () => {
+            const registration = await navigator.serviceWorker.ready;
+            return registration.active?.state === 'activated' &&
+                navigator.serviceWorker.controller !== null;
+        }, {timeout: 30000});
+        own.stop();
+        await own.stopped;
+        await page.reload();
+        await ready(page);
+        await page.close();
+    },
+
+    // The switch that turns on Qt's elements for screen readers is the page's first element, with
+    // a name in the page's language; once it is on, the sliders are in Chromium's accessibility
+    // tree with their values.
+    async accessibility(browser, url) {
+        const page = await openPage(browser, url + '?lang=pl');
+        await ready(page);
+        const cdp = await page.createCDPSession();
+        const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+            .filter(n => !n.ignored)
+            .map(n => ({role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value}));
+        const sliders = nodes => nodes.filter(n => n.role === 'slider');
+        assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
+        // The page's first element, with its name in the page's language.
+        const first = await page.evaluate(() => {
+            const e = [...document.body.querySelectorAll('button, [tabindex]')]
+                .find(x => !x.hidden && x.tabIndex >= 0);
+            return [e?.id, e?.textContent];
+        });
+        assert.deepEqual(first, ['reader', 'Włącz obsługę czytnika ekranu']);
+        await page.focus('#reader');
+        await page.keyboard.press('Enter');
+        await sleep(1000);
+        const found = sliders(await tree());
+        assert.equal(found.length, 3, `three sliders: ${JSON.stringify(found)}`);
+        // Qt 6.8 for WebAssembly gives its range elements the value but not the accessible
+        // name (docs/web.md); the values are the sliders' own at start.
+        assert.deepEqual(found.map(n => n.value), [0, 0, 100], 'the sliders\' values');
+        await page.close();
+    },
+
+    // A phone held sideways: the whole window, drawn smaller, fits the page, at twice the
+    // density so that it stays sharp.
+    async small(browser, url) {
+        const page = await browser.newPage();
+        await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2});
+        await openPage(browser, url + '?lang=pl', {page});
+        await ready(page);
+        const main = await windowBox(page, 'Lunawa');
+        await page.screenshot({path: path.join(shots, 'small.png')});
+        assert.ok(main.x >= 0 && main.y >= 0 && main.x + main.width <= 640 &&
+                  main.y + main.height <= 360, `the window fits: ${JSON.stringify(main)}`);
+        assert.ok(main.height > 300, `and is not smaller than it must be: ${main.height}`);
+        const canvas = await page.evaluate(() => {
+            const c = [...qtWindows()].find(w =>
+                w.querySelector('.window-name')?.textContent === 'Lunawa').querySelector('canvas');
+            return c.width / c.getBoundingClientRect().width;
+        });
+        assert.equal(canvas, 2, 'the canvas has the device\'s pixels');
+        await page.close();
+    },
+
+    // A browser without WebAssembly gets a sentence in its language instead of the program.
+    async noWebAssembly(browser, url) {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            delete window.WebAssembly;
+        });
+        await openPage(browser, url + '?lang=uk', {page, wait: false});
+        await page.waitForFunction(
+            () => document.getElementById('message').className === 'notice', {timeout: 10000});
+        const text = await page.$eval('#message', e => e.textContent);
+        assert.match(text, /WebAssembly/);
+        assert.match(text, /браузер/, `in Ukrainian: ${text}`);
+        assert.deepEqual(await windowTitles(page), [], 'no window');
+        await page.close();
+    },
+
+    // A finger alone: a tap on the intensity slider's groove switches the light on.
+    async touch(browser, url) {
+        const page = await browser.newPage();
+        await page.setViewport({width: 1024, height: 768, hasTouch: true, isMobile: false});
+        await openPage(browser, url + '?lang=pl', {page});
+        await ready(page);
+        const hint = await windowBox(page, 'Informacja');
+        // The hint's only button, at its lower right.
+        await page.touchscreen.tap(hint.x + hint.width - 55, hint.y + hint.height - 25);
+        await waitForNoWindow(page, 'Informacja');
+        const main = await windowBox(page, 'Lunawa');
+        const before = await picture(page);
+        // The intensity slider's groove, right of its handle, in the window's first column.
+        await page.touchscreen.tap(main.x + 110, main.y + 392);
+        await sleep(500);
+        const a = await picture(page);
+        await sleep(200);
+        const b = await picture(page);
+        assert.ok(differs(before, a) && differs(a, b), 'a tap on the slider lit the lamp');
+        await page.close();
+    },
+};
+
+const server = await startServer(site);
+const failed = [];
+try {
+    for (const [name, check] of Object.entries(checks)) {
+        if (only.length && !only.includes(name)) {
+            continue;
+        }
+        // A fresh browser for each check: its storage, its service worker, its clipboard.
+        const browser = await launch();
+        const t = Date.now();
+        try {
+            await check(browser, server.url + '/');
+            console.log(`test-web: ${name} passed (${Date.now() - t} ms)`);
+        } catch (error) {
+            failed.push(name);
+            console.log(`test-web: ${name} FAILED: ${error.stack ?? error}`);
+        } finally {
+            await browser.close();
+        }
+    }
+} finally {
+    server.stop();
+}
+if (consoleErrors.length) {
+    failed.push('console');
+    console.log(`test-web: console FAILED, errors on the page:\n  ${consoleErrors.join('\n  ')}`);
+} else {
+    console.log('test-web: console passed, no error on the page');
+}
+if (failed.length) {
+    console.log(`test-web: FAILED: ${failed.join(', ')}`);
+    process.exit(1);
+}
+console.log('test-web: all checks passed');
