@@ -1743,66 +1743,71 @@ void TestPanels::spokenTexts_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("pl") << "pl"
-                        << "pl_PL"
-                        << QStringList{"minus 0,65 wolta, prąd 0,32",
-                                       "minus 1,20 wolta, prąd równy zeru",
-                                       "2,00 wolta, prąd 0,60",
-                                       "350 nanometrów",
-                                       "352 nanometry",
-                                       "361 nanometrów",
-                                       "412 nanometrów",
-                                       "60 procent",
-                                       "Pomiar 3: 400 nanometrów, minus 1,00 wolta",
-                                       "h równe 6,29 plus minus 0,21 razy 10 do potęgi minus 34 "
-                                       "dżula razy sekunda",
-                                       "W równe 1,96 plus minus 0,05 elektronowolta",
-                                       "h równe 6,63 razy 10 do potęgi minus 34 dżula razy sekunda",
-                                       "W równe 2,10 elektronowolta",
-                                       "Częstotliwość graniczna 3,12 razy 10 do potęgi 14 herca",
-                                       "metal, praca wyjścia 2,261 elektronowolta",
-                                       "nieznana"};
-    QTest::newRow("uk") << "uk"
-                        << "uk_UA"
-                        << QStringList{"мінус 0,65 вольта, струм 0,32",
-                                       "мінус 1,20 вольта, струм дорівнює нулю",
-                                       "2,00 вольта, струм 0,60",
-                                       "350 нанометрів",
-                                       "352 нанометри",
-                                       "361 нанометр",
-                                       "412 нанометрів",
-                                       "60 відсотків",
-                                       "Вимірювання 3: 400 нанометрів, мінус 1,00 вольта",
-                                       "h дорівнює 6,29 плюс-мінус 0,21 помножити на 10 у степені "
-                                       "мінус 34 джоуль-секунди",
-                                       "W дорівнює 1,96 плюс-мінус 0,05 електронвольта",
-                                       "h дорівнює 6,63 помножити на 10 у степені мінус 34 "
-                                       "джоуль-секунди",
-                                       "W дорівнює 2,10 електронвольта",
-                                       "Гранична частота 3,12 помножити на 10 у степені 14 герца",
-                                       "metal, робота виходу 2,261 електронвольта",
-                                       "невідомий"};
-    QTest::newRow("en") << "en"
-                        << "en_US"
-                        << QStringList{"minus 0.65 volts, current 0.32",
-                                       "minus 1.20 volts, current zero",
-                                       "2.00 volts, current 0.60",
-                                       "350 nanometres",
-                                       "352 nanometres",
-                                       "361 nanometres",
-                                       "412 nanometres",
-                                       "60 percent",
-                                       "Measurement 3: 400 nanometres, minus 1.00 volts",
-                                       "h equals 6.29 plus or minus 0.21 times 10 to the power of "
-                                       "minus 34 joule seconds",
-                                       "W equals 1.96 plus or minus 0.05 electronvolts",
-                                       "h equals 6.63 times 10 to the power of minus 34 joule "
-                                       "seconds",
-                                       "W equals 2.10 electronvolts",
-                                       "Threshold frequency 3.12 times 10 to the power of 14 "
-                                       "hertz",
-                                       "metal, work function 2.261 electronvolts",
-                                       "unknown"};
+    QTest::newRow("pl")
+        << "pl"
+        << "pl_PL"
+        << QStringList{"minus 0,65 wolta, prąd 0,32",
+                       "minus 1,20 wolta, prąd równy zeru",
+                       "2,00 wolta, prąd 0,60",
+                       "350 nanometrów",
+                       "352 nanometry",
+                       "361 nanometrów",
+                       "412 nanometrów",
+                       "60 procent",
+                       "Pomiar 3: 400 nanometrów, minus 1,00 wolta",
+                       QStringLiteral("h równe 6,29 plus minus 0,21 razy 10 do potęgi minus 34 ") +
+                           QStringLiteral("dżula razy sekunda"),
+                       "W równe 1,96 plus minus 0,05 elektronowolta",
+                       "h równe 6,63 razy 10 do potęgi minus 34 dżula razy sekunda",
+                       "W równe 2,10 elektronowolta",
+                       "Częstotliwość graniczna 3,12 razy 10 do potęgi 14 herca",
+                       "metal, praca wyjścia 2,261 elektronowolta",
+                       "nieznana"};
+    QTest::newRow("uk")
+        << "uk"
+        << "uk_UA"
+        << QStringList{
+               "мінус 0,65 вольта, струм 0,32",
+               "мінус 1,20 вольта, струм дорівнює нулю",
+               "2,00 вольта, струм 0,60",
+               "350 нанометрів",
+               "352 нанометри",
+               "361 нанометр",
+               "412 нанометрів",
+               "60 відсотків",
+               "Вимірювання 3: 400 нанометрів, мінус 1,00 вольта",
+               QStringLiteral("h дорівнює 6,29 плюс-мінус 0,21 помножити на 10 у степені ") +
+                   QStringLiteral("мінус 34 джоуль-секунди"),
+               "W дорівнює 1,96 плюс-мінус 0,05 електронвольта",
+               QStringLiteral("h дорівнює 6,63 помножити на 10 у степені мінус 34 ") +
+                   QStringLiteral("джоуль-секунди"),
+               "W дорівнює 2,10 електронвольта",
+               "Гранична частота 3,12 помножити на 10 у степені 14 герца",
+               "metal, робота виходу 2,261 електронвольта",
+               "невідомий"};
+    QTest::newRow("en")
+        << "en"
+        << "en_US"
+        << QStringList{
+               "minus 0.65 volts, current 0.32",
+               "minus 1.20 volts, current zero",
+               "2.00 volts, current 0.60",
+               "350 nanometres",
+               "352 nanometres",
+               "361 nanometres",
+               "412 nanometres",
+               "60 percent",
+               "Measurement 3: 400 nanometres, minus 1.00 volts",
+               QStringLiteral("h equals 6.29 plus or minus 0.21 times 10 to the power of ") +
+                   QStringLiteral("minus 34 joule seconds"),
+               "W equals 1.96 plus or minus 0.05 electronvolts",
+               QStringLiteral("h equals 6.63 times 10 to the power of minus 34 joule ") +
+                   QStringLiteral("seconds"),
+               "W equals 2.10 electronvolts",
+               QStringLiteral("Threshold frequency 3.12 times 10 to the power of 14 ") +
+                   QStringLiteral("hertz"),
+               "metal, work function 2.261 electronvolts",
+               "unknown"};
 }
 
 void TestPanels::spokenTexts() {
