@@ -1,9 +1,11 @@
 #include "app/labwindow.hpp"
 
 #include "app/cathodetexts.hpp"
+#include "app/codedialog.hpp"
 #include "app/datatables.hpp"
 #include "app/exporter.hpp"
 #include "app/labbook.hpp"
+#include "app/labtexts.hpp"
 #include "app/panelview.hpp"
 #include "app/readingsmodel.hpp"
 #include "panels/descriptions.hpp"
@@ -15,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -91,6 +92,11 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     reveal_->setToolTip(tr("Pokazuje metal nieznanej katody i jego pracę wyjścia"));
     connect(reveal_, &QPushButton::clicked, this, &LabWindow::askToReveal);
 
+    meter_ = makeLabel(this, "wskazanie1");
+    meter_->setToolTip(tr("Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze "
+                          "je tabela"));
+    connect(&book, &LabBook::presentChanged, this, &LabWindow::showMeter);
+
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tabela1"));
     table_->setAccessibleName(tr("Tabela pomiarów"));
@@ -117,8 +123,7 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     connect(plot_, &PanelView::redrawNeeded, this, &LabWindow::showFit);
     exporter.addMenu(plot_, tr("dopasowanie"), [this](int scale) {
         QImage picture = scaledPicture(fitSize, scale);
-        drawFit(picture, stoppingReadings(book_.lab().readings()), book_.lab().fit(), curveColour(),
-                QLocale());
+        drawFit(picture, book_.lab().plotPoints(), book_.lab().fit(), curveColour(), QLocale());
         return picture;
     });
 
@@ -166,6 +171,7 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(cathodeRow);
     layout->addLayout(edit);
+    layout->addWidget(meter_);
     layout->addWidget(table_, 1);
     layout->addLayout(out);
     layout->addWidget(plot_, 0, Qt::AlignHCenter);
@@ -181,6 +187,8 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
         setTabOrder(previous, next);
         previous = next;
     }
+
+    addHistoryActions(mainWindow);
 
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     close->setObjectName(QStringLiteral("Escape"));
@@ -201,6 +209,7 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     connect(&book, &LabBook::cathodeChanged, this, [this] {
         showCathode();
         showFit();
+        showMeter();
     });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { remove_->setEnabled(table_->selectionModel()->hasSelection()); });
@@ -208,6 +217,32 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     showKeepingProblem(book.keepingProblem());
     showCathode();
     showFit();
+    showMeter();
+}
+
+void LabWindow::addHistoryActions(QWidget* mainWindow) {
+    QUndoStack& history = book_.history();
+    QAction* undo = history.createUndoAction(this, tr("Cofnij"));
+    undo->setObjectName(QStringLiteral("Cofnij1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = history.createRedoAction(this, tr("Ponów"));
+    redo->setObjectName(QStringLiteral("Ponow1"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // In either window, as recording is.
+    for (QAction* action : {undo, redo}) {
+        addAction(action);
+        if (mainWindow != nullptr) {
+            mainWindow->addAction(action);
+        }
+    }
+}
+
+void LabWindow::showMeter() {
+    const Reading& present = book_.present();
+    const double current = present.photocurrent(book_.lab().cathode().workFunction());
+    meter_->setText(meterText(current));
+    meter_->setAccessibleName(meterSpoken(current));
 }
 
 void LabWindow::showCathode() {
@@ -248,22 +283,10 @@ void LabWindow::chooseCathode(int index) {
     if (entry >= 0) {
         chosen = Cathode{static_cast<Metal>(entry), {}, false};
     } else if (entry == askForCodeEntry) {
-        QInputDialog ask(this);
-        ask.setObjectName(QStringLiteral("kodkatody"));
-        ask.setWindowTitle(tr("Nieznana katoda"));
-        ask.setLabelText(tr("Wpisz kod katody od nauczyciela, na przykład K7QX:"));
-        ask.setInputMode(QInputDialog::TextInput);
+        CodeDialog ask(this);
         if (ask.exec() == QDialog::Accepted) {
-            chosen = cathodeOfCode(ask.textValue().toStdString());
-            if (!chosen) {
-                QMessageBox wrong(QMessageBox::Warning, tr("Nieznana katoda"),
-                                  tr("„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: "
-                                     "cztery znaki, na przykład K7QX.")
-                                      .arg(ask.textValue().trimmed()),
-                                  QMessageBox::Ok, this);
-                wrong.setObjectName(QStringLiteral("zlykod"));
-                wrong.exec();
-            } else if (chosen->code == book_.lab().cathode().code) {
+            chosen = ask.cathode();
+            if (chosen && chosen->code == book_.lab().cathode().code) {
                 chosen.reset(); // the series' own code again, shown or not
             }
         }
@@ -293,7 +316,7 @@ void LabWindow::showFit() {
     const std::optional<PlanckFit> fit = lab.fit();
     const std::vector<StoppingReading> points = stoppingReadings(lab.readings());
     const QLocale locale;
-    drawFit(plot_->image(), points, fit, curveColour(), locale);
+    drawFit(plot_->image(), lab.plotPoints(), fit, curveColour(), locale);
     plot_->update();
     plot_->setAccessibleDescription(describeFit(points, fit, locale));
     clear_->setEnabled(!lab.readings().empty());
@@ -316,9 +339,7 @@ void LabWindow::showFit() {
                                         workFunctionValue(cathode.workFunction(), locale)));
     }
     threshold_->setText(tr("f0 = %1").arg(thresholdText(*fit, locale)));
-    hint_->setText(fit->planckUncertainty
-                       ? tr("Niepewności standardowe z rozrzutu punktów wokół prostej.")
-                       : tr("Niepewności pojawią się od trzech pomiarów."));
+    hint_->setText(uncertaintyNote(*fit, locale));
 }
 
 void LabWindow::showKeepingProblem(const QString& problem) {
@@ -327,13 +348,11 @@ void LabWindow::showKeepingProblem(const QString& problem) {
 }
 
 void LabWindow::removeSelected() {
-    QModelIndexList rows = table_->selectionModel()->selectedRows();
-    // From the last up, so that the rows still to go keep their numbers.
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() > b.row(); });
-    for (const QModelIndex& index : rows) {
-        book_.remove(index.row());
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows.append(index.row());
     }
+    book_.removeRows(rows); // one step to undo
 }
 
 void LabWindow::askToClear() {

@@ -40,6 +40,10 @@ protected:
 
 private:
     void showFit();
+    // The milliammeter's reading at the main window's present settings.
+    void showMeter();
+    // Undo and redo of the readings' changes, by their keys in this window and in `mainWindow`.
+    void addHistoryActions(QWidget* mainWindow);
     // The choice of cathode as the series has it.
     void showCathode();
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
@@ -58,6 +62,7 @@ private:
     QLabel* threshold_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* problem_ = nullptr;
+    QLabel* meter_ = nullptr;
     QComboBox* cathode_ = nullptr;
     QPushButton* reveal_ = nullptr;
     QPushButton* remove_ = nullptr;

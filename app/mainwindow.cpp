@@ -327,6 +327,9 @@ void MainWindow::settingChanged(Setting setting) {
                    tr("= %1 10^14 Hz").arg(fixedNumber(experiment_.frequency(), 2)));
         break;
     }
+    // The lab's milliammeter follows every setting.
+    labBook_->setPresent(
+        {experiment_.wavelength(), experiment_.voltageStep(), experiment_.intensityStep()});
     followTimers();
     // Every setting shows in the scene (the lamp's colour and opacity, the polarity and the
     // tap) and in the characteristic; the energy plot shows only the light's frequency.
@@ -472,7 +475,6 @@ void MainWindow::showLab() {
 }
 
 void MainWindow::recordReading() {
-    labBook_->record(
-        {experiment_.wavelength(), experiment_.voltageStep(), experiment_.intensityStep()});
+    labBook_->record(labBook_->present());
     lab().showBeside(false);
 }

@@ -33,4 +33,16 @@ inline constexpr double energyFirstFrequency = 3.0;
 // plot marks it again (on the f axis below the threshold). Without the line, only that point.
 [[nodiscard]] NumberTable energyData(int lambda, double w, bool withLine);
 
+// A plot's axis that fits values from `low` to `high`: its ends on round ticks, a tick every
+// `step` (1, 2 or 5 times a power of ten), with no more than `maxTicks` intervals and a margin
+// so that no value lies on an end. Values all alike get an axis of `minSpan` around them.
+struct Axis {
+    double first;
+    double last;
+    double step;
+    // Decimals enough to write every tick.
+    [[nodiscard]] int decimals() const;
+};
+[[nodiscard]] Axis roundAxis(double low, double high, double minSpan, int maxTicks);
+
 } // namespace lunawa

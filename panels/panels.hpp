@@ -6,6 +6,7 @@
 #include "model/colourtable.hpp"
 #include "model/electrons.hpp"
 #include "model/planckfit.hpp"
+#include "model/readings.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -68,9 +69,10 @@ struct EnergyCathode {
 void drawEnergy(QImage& panel, int lambda, const EnergyCathode& cathode, const QColor& highlight,
                 const QLocale& locale);
 
-// The lab's readings as points of Kmax = -e U0 against f, with the fitted line when there is one;
-// axis values use the decimal separator of `locale`. `panel` is 340 x 260.
-void drawFit(QImage& panel, std::span<const StoppingReading> readings,
-             const std::optional<PlanckFit>& fit, const QColor& highlight, const QLocale& locale);
+// The lab's readings as points of Kmax = -e U0 against f, with the fitted line when there is one,
+// on axes that fit the points; axis values use the decimal separator of `locale`. `panel` is
+// 340 x 260.
+void drawFit(QImage& panel, std::span<const PlotPoint> points, const std::optional<PlanckFit>& fit,
+             const QColor& highlight, const QLocale& locale);
 
 } // namespace lunawa

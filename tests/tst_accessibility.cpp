@@ -605,8 +605,8 @@ void TestAccessibility::labHeard() {
     const QJsonObject table = tables.first().toObject();
     QCOMPARE(table.value(QLatin1String("name")).toString(), QStringLiteral("Tabela pomiarów"));
     const QStringList headers{QStringLiteral("λ [nm]"), QStringLiteral("f [10^14 Hz]"),
-                              QStringLiteral("U [V]"), QStringLiteral("I [j.u.]"),
-                              QStringLiteral("Uwagi")};
+                              QStringLiteral("U [V]"),  QStringLiteral("I [j.u.]"),
+                              QStringLiteral("Uwagi"),  QStringLiteral("w dopasowaniu")};
     QCOMPARE(table.value(QLatin1String("columns")).toInt(), headers.size());
     QCOMPARE(table.value(QLatin1String("rows")).toInt(), 6);
     QStringList heardHeaders;
@@ -622,7 +622,7 @@ void TestAccessibility::labHeard() {
         for (const std::string& f : fields) {
             expected << QString::fromStdString(f);
         }
-        expected << markText(lab.stopOffset(r));
+        expected << markText(lab.stopOffset(r)) << QStringLiteral("w dopasowaniu");
         const QJsonArray line = cells.at(row).toArray();
         for (int column = 0; column < headers.size(); ++column) {
             const QJsonObject cell = line.at(column).toObject();

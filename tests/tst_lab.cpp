@@ -9,6 +9,7 @@
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
 #include "app/panelview.hpp"
+#include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
@@ -32,11 +33,14 @@
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
+
+Q_DECLARE_METATYPE(lunawa::SavedSeries)
 
 using namespace lunawa;
 using test::highlight;
@@ -170,7 +174,9 @@ ModalAnswers::Answer typeCode(const QString& code) {
         auto* field = dialog->findChild<QLineEdit*>();
         QVERIFY(field != nullptr);
         QTest::keyClicks(field, code);
-        QTest::keyClick(field, Qt::Key_Return);
+        // Confirmed after this answer returns: a wrong code's warning comes up over the dialog,
+        // and the answers' poll answers it only once it is free again.
+        QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
     };
 }
 
@@ -320,6 +326,11 @@ private slots:
     void hiddenCathodeNotTold();
     void cathodeKeptBetweenSessions_data();
     void cathodeKeptBetweenSessions();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void undoByKeys();
+    void meterAsTheTableRecords();
+    void readingLeftOutOfTheFit();
 };
 
 // Five wavelengths, each at the voltage step nearest its stopping voltage, give Planck's constant
@@ -347,8 +358,8 @@ void TestLab::fitThroughTheWindow() {
     // The plot shows a red point for every reading and the fitted line in the curves' colour.
     const QImage plot = w.form.labWindow()->findChild<PanelView*>(QStringLiteral("rys4"))->image();
     QImage expected = scaledPicture(fitSize, 1);
-    drawFit(expected, stoppingReadings(w.form.labBook().lab().readings()), fit,
-            QColor::fromRgb(highlight), QLocale());
+    drawFit(expected, w.form.labBook().lab().plotPoints(), fit, QColor::fromRgb(highlight),
+            QLocale());
     QCOMPARE(plot, expected);
 }
 
@@ -903,20 +914,31 @@ void TestLab::cathodeByName() {
              qPrintable(labLabel(w, "wynikW")));
 }
 
-// "Nieznana…" takes a teacher's code as typed; a code with a mistake is refused and the cathode
-// stays. The hidden cathode is named by its code alone, "Pokaż katodę" shows it after asking,
-// and the readings stay.
+// "Nieznana…" takes a teacher's code as typed; a code with a mistake is refused, and the dialog
+// stays with the code selected, to be mended or typed over; cancelled, the cathode stays. The
+// hidden cathode is named by its code alone, "Pokaż katodę" shows it after asking, and the
+// readings stay.
 void TestLab::cathodeFromCode() {
     Window w;
-    useCode(w, QStringLiteral("k7q-y"), {[](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (box == nullptr) {
-                    QFAIL("no message box after a wrong code");
-                }
-                QCOMPARE(box->objectName(), QStringLiteral("zlykod"));
-                QVERIFY(box->text().contains(QStringLiteral("k7q-y")));
-                box->button(QMessageBox::Ok)->click();
-            }});
+    useCode(w, QStringLiteral("k7q-y"),
+            {[](QWidget* modal) {
+                 auto* box = qobject_cast<QMessageBox*>(modal);
+                 if (box == nullptr) {
+                     QFAIL("no message box after a wrong code");
+                 }
+                 QCOMPARE(box->objectName(), QStringLiteral("zlykod"));
+                 QVERIFY(box->text().contains(QStringLiteral("k7q-y")));
+                 box->button(QMessageBox::Ok)->click();
+             },
+             [](QWidget* modal) {
+                 auto* dialog = qobject_cast<QInputDialog*>(modal);
+                 if (dialog == nullptr) {
+                     QFAIL("the code's dialog closed after a wrong code");
+                 }
+                 auto* field = dialog->findChild<QLineEdit*>();
+                 QCOMPARE(field->selectedText(), QStringLiteral("k7q-y"));
+                 dialog->reject();
+             }});
     QVERIFY(w.form.labBook().lab().cathode().standard());
     QCOMPARE(cathodeChoice(w)->currentIndex(), entryOf(w, Metal::standard));
 
@@ -1122,6 +1144,147 @@ void TestLab::cathodeKeptBetweenSessions() {
     QCOMPARE(w.form.experiment().workFunction(), kept.workFunction());
     w.trigger("Pomiary1");
     QCOMPARE(cathodeChoice(w)->currentText(), cathodeText(kept));
+}
+
+// Each kind of change undone and redone: the file holds, after each step, the series the window
+// shows, and the next session starts with it.
+void TestLab::undoAndRedo_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<SavedSeries>("after");
+    const std::vector<Reading> start{{400, -20, 10}, {450, -12, 10}, {500, -6, 10, false}};
+    const Cathode standard;
+    const auto series = [&standard](std::vector<Reading> readings) {
+        return SavedSeries{.cathode = standard, .readings = std::move(readings)};
+    };
+    QTest::newRow("record") << "record" << series({start[0], start[1], start[2], {540, -2, 4}});
+    QTest::newRow("remove") << "remove" << series({start[0], start[2]});
+    QTest::newRow("remove two at once") << "remove two" << series({start[1]});
+    QTest::newRow("clear") << "clear" << series({});
+    QTest::newRow("cathode") << "cathode"
+                             << SavedSeries{.cathode = {Metal::calcium, {}, false}, .readings = {}};
+    QTest::newRow("out of the fit") << "out" << series({{400, -20, 10, false}, start[1], start[2]});
+    QTest::newRow("back into the fit") << "in" << series({start[0], start[1], {500, -6, 10}});
+}
+
+void TestLab::undoAndRedo() {
+    QFETCH(QString, change);
+    QFETCH(SavedSeries, after);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("readings.txt"));
+    const auto inFile = [&path] { return parseSavedSeries(fileBytes(path).toStdString()); };
+    SavedSeries before;
+    {
+        LabBook book(path);
+        for (const Reading& r :
+             {Reading{400, -20, 10}, Reading{450, -12, 10}, Reading{500, -6, 10}}) {
+            book.record(r);
+        }
+        book.setInFit(2, false);
+        before = book.lab().series();
+        const int steps = book.history().count();
+        if (change == QLatin1String("record")) {
+            book.record({540, -2, 4});
+        } else if (change == QLatin1String("remove")) {
+            book.remove(1);
+        } else if (change == QLatin1String("remove two")) {
+            book.removeRows({2, 0});
+        } else if (change == QLatin1String("clear")) {
+            book.clear();
+        } else if (change == QLatin1String("cathode")) {
+            book.setCathode({Metal::calcium, {}, false});
+        } else {
+            book.setInFit(change == QLatin1String("out") ? 0 : 2, change == QLatin1String("in"));
+        }
+        QCOMPARE(book.history().count(), steps + 1); // one step, however many rows
+        QCOMPARE(book.lab().series(), after);
+        QCOMPARE(inFile(), std::optional(after));
+        book.history().undo();
+        QCOMPARE(book.lab().series(), before);
+        QCOMPARE(inFile(), std::optional(before));
+        book.history().redo();
+        QCOMPARE(book.lab().series(), after);
+        QCOMPARE(inFile(), std::optional(after));
+        book.history().undo();
+    }
+    const LabBook again(path);
+    QCOMPARE(again.lab().series(), before);
+}
+
+// Ctrl+Z and Ctrl+Shift+Z in the lab's window: the selected rows removed together come back
+// together, to their places, and go again; the table and the plot's results follow.
+void TestLab::undoByKeys() {
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
+    Window w;
+    for (const int lambda : {400, 450, 500}) {
+        record(w, {lambda, stoppingStep(lambda), 10});
+    }
+    const std::vector<Reading> three = w.form.labBook().lab().readings();
+    const QString fitted = labLabel(w, "wynikW");
+    LabWindow* lab = w.form.labWindow();
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    table(w)->selectRow(0);
+    table(w)->selectionModel()->select(table(w)->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lab->findChild<QPushButton*>(QStringLiteral("Usun1"))->click();
+    QCOMPARE(table(w)->model()->rowCount(), 1);
+    QTest::keyClick(lab, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.form.labBook().lab().readings(), three);
+    QCOMPARE(table(w)->model()->rowCount(), 3);
+    QCOMPARE(labLabel(w, "wynikW"), fitted);
+    QTest::keyClick(lab, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.form.labBook().lab().readings(), std::vector<Reading>{three[1]});
+    QCOMPARE(labLabel(w, "wynikW"), QStringLiteral("—"));
+}
+
+// "Pomiary" shows the milliammeter's reading at the main window's settings as the table then
+// records it, zero from the stopping voltage on, and gives it to a screen reader as a sentence.
+void TestLab::meterAsTheTableRecords() {
+    Window w;
+    w.trigger("Pomiary1");
+    const auto* meter = w.form.labWindow()->findChild<QLabel*>(QStringLiteral("wskazanie1"));
+    QVERIFY(meter != nullptr);
+    const int stop =
+        static_cast<int>(std::floor(stoppingVoltage(450, standardWorkFunction) / 0.05));
+    for (const int pU : {stop + 10, stop + 1, stop, stop - 5}) {
+        set(w, {450, pU, 7});
+        const QString shown = meter->text();
+        record(w, {450, pU, 7});
+        const int row = table(w)->model()->rowCount() - 1;
+        QCOMPARE(shown, QStringLiteral("I = ") + cell(w, row, 3));
+        QCOMPARE(cell(w, row, 3) == QLocale().toString(0.0, 'f', 3), pU <= stop);
+        QVERIFY2(meter->accessibleName().contains(cell(w, row, 3)) &&
+                     !meter->accessibleName().contains(u'='),
+                 qPrintable(meter->accessibleName()));
+    }
+}
+
+// A reading ticked out of the fit stays in the table, leaves h and W (which are then the fit of
+// the others) and the plot's line, and is kept so in the file.
+void TestLab::readingLeftOutOfTheFit() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("readings.txt"));
+    Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    for (const int lambda : {400, 450, 500}) {
+        record(w, {lambda, stoppingStep(lambda), 10});
+    }
+    record(w, {550, stoppingStep(550) - 8, 10}); // far off its stopping voltage
+    QAbstractItemModel* model = table(w)->model();
+    const QModelIndex tick = model->index(3, model->columnCount() - 1);
+    QCOMPARE(model->data(tick, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(model->flags(tick).testFlag(Qt::ItemIsUserCheckable));
+    const QString withIt = labLabel(w, "wynikW");
+    QVERIFY(model->setData(tick, Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(model->rowCount(), 4);
+    std::vector<Reading> three = w.form.labBook().lab().readings();
+    three.pop_back();
+    const auto others = fitPlanck(stoppingReadings(three), voltage(1));
+    QVERIFY(others.has_value());
+    QCOMPARE(labLabel(w, "wynikW"), QStringLiteral("W = ") + workFunctionText(*others, QLocale()));
+    QVERIFY(labLabel(w, "wynikW") != withIt);
+    QVERIFY(fileBytes(path).contains(" out\n"));
 }
 
 LUNAWA_TEST_MAIN(TestLab)

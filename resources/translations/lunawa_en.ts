@@ -98,6 +98,21 @@ Copyright: © The Lunawa authors.</translation>
     </message>
 </context>
 <context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Nieznana katoda</source>
+        <translation>Unknown cathode</translation>
+    </message>
+    <message>
+        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
+        <translation>Type the cathode&apos;s code from your teacher, for example K7QX:</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
+        <translation>“%1” is not a cathode code. Check the code with your teacher: four characters, for example K7QX.</translation>
+    </message>
+</context>
+<context>
     <name>DataTables</name>
     <message>
         <source>↑ zwiększ U</source>
@@ -513,6 +528,57 @@ Copyright: © The Lunawa authors.</translation>
         <source>Pomiary nie są zapisywane. %1</source>
         <translation>The measurements are not being saved. %1</translation>
     </message>
+    <message>
+        <source>dopisanie pomiaru</source>
+        <translation>recording a reading</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiaru</source>
+        <translation>removing a reading</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiarów</source>
+        <translation>removing readings</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>clearing the table</translation>
+    </message>
+    <message>
+        <source>zmiana katody</source>
+        <translation>changing the cathode</translation>
+    </message>
+    <message>
+        <source>włączenie pomiaru do dopasowania</source>
+        <translation>taking a reading into the fit</translation>
+    </message>
+    <message>
+        <source>wyłączenie pomiaru z dopasowania</source>
+        <translation>leaving a reading out of the fit</translation>
+    </message>
+</context>
+<context>
+    <name>LabTexts</name>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>Natężenie prądu: %1 jednostki umownej</source>
+        <translation>Current: %1 arbitrary units</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>The uncertainties appear from three readings on.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozdzielczości suwaka napięcia (%1 V/√12): punkty leżą na prostej dokładniej, niż pozwala ją odczytać.</source>
+        <translation>Standard uncertainties from the voltage slider&apos;s resolution (%1 V/√12): the points lie on the line more closely than the slider can read it.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
+        <translation>Standard uncertainties from the scatter of the points about the line.</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -593,14 +659,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>f0 = %1</translation>
     </message>
     <message>
-        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
-        <translation>Standard uncertainties from the scatter of the points about the line.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>The uncertainties are shown from three measurements on.</translation>
-    </message>
-    <message>
         <source>Wyczyść</source>
         <translation>Clear</translation>
     </message>
@@ -633,14 +691,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>The measurements belong to the present cathode. Change the cathode and start a new series? The measurements in the table (%1) will be deleted.</translation>
     </message>
     <message>
-        <source>Nieznana katoda</source>
-        <translation>Unknown cathode</translation>
-    </message>
-    <message>
-        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
-        <translation>“%1” is not a cathode code. Check the code with your teacher: four characters, for example K7QX.</translation>
-    </message>
-    <message>
         <source>Pokaż katodę</source>
         <translation>Show cathode</translation>
     </message>
@@ -653,8 +703,16 @@ Copyright: © The Lunawa authors.</translation>
         <translation>W = %1 (cathode: %2)</translation>
     </message>
     <message>
-        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
-        <translation>Type the cathode&apos;s code from your teacher, for example K7QX:</translation>
+        <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
+        <translation>The milliammeter&apos;s reading at the present settings, as the table will record it</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -818,6 +876,21 @@ a suitable light intensity.</translation>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>The file “%1” can neither be read nor moved to a safe place.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsModel</name>
+    <message>
+        <source>w dopasowaniu</source>
+        <translation>in the fit</translation>
+    </message>
+    <message>
+        <source>poza dopasowaniem</source>
+        <translation>out of the fit</translation>
+    </message>
+    <message>
+        <source>Pomiar liczy się w dopasowaniu prostej; bez zaznaczenia zostaje w tabeli, ale nie w wyniku</source>
+        <translation>The reading counts in the fit of the line; unticked, it stays in the table but not in the result</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,21 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     </message>
 </context>
 <context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Nieznana katoda</source>
+        <translation>Невідомий катод</translation>
+    </message>
+    <message>
+        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
+        <translation>Введіть код катода від учителя, наприклад K7QX:</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
+        <translation>«%1» не є кодом катода. Перевірте код в учителя: чотири знаки, наприклад K7QX.</translation>
+    </message>
+</context>
+<context>
     <name>DataTables</name>
     <message>
         <source>↑ zwiększ U</source>
@@ -513,6 +528,57 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <source>Pomiary nie są zapisywane. %1</source>
         <translation>Вимірювання не зберігаються. %1</translation>
     </message>
+    <message>
+        <source>dopisanie pomiaru</source>
+        <translation>додавання вимірювання</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiaru</source>
+        <translation>вилучення вимірювання</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiarów</source>
+        <translation>вилучення вимірювань</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>очищення таблиці</translation>
+    </message>
+    <message>
+        <source>zmiana katody</source>
+        <translation>зміна катода</translation>
+    </message>
+    <message>
+        <source>włączenie pomiaru do dopasowania</source>
+        <translation>включення вимірювання до апроксимації</translation>
+    </message>
+    <message>
+        <source>wyłączenie pomiaru z dopasowania</source>
+        <translation>вилучення вимірювання з апроксимації</translation>
+    </message>
+</context>
+<context>
+    <name>LabTexts</name>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>Natężenie prądu: %1 jednostki umownej</source>
+        <translation>Сила струму: %1 умовної одиниці</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>Невизначеності буде показано, починаючи з трьох вимірювань.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozdzielczości suwaka napięcia (%1 V/√12): punkty leżą na prostej dokładniej, niż pozwala ją odczytać.</source>
+        <translation>Стандартні невизначеності обчислено з роздільності повзунка напруги (%1 В/√12): точки лежать на прямій точніше, ніж він дозволяє її прочитати.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
+        <translation>Стандартні невизначеності обчислено з розкиду точок навколо прямої.</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -593,14 +659,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>f0 = %1</translation>
     </message>
     <message>
-        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
-        <translation>Стандартні невизначеності обчислено з розкиду точок навколо прямої.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>Невизначеності буде показано, починаючи з трьох вимірювань.</translation>
-    </message>
-    <message>
         <source>Wyczyść</source>
         <translation>Очистити</translation>
     </message>
@@ -633,14 +691,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Вимірювання належать до поточного катода. Змінити катод і почати нову серію? Вимірювання з таблиці (%1) буде видалено.</translation>
     </message>
     <message>
-        <source>Nieznana katoda</source>
-        <translation>Невідомий катод</translation>
-    </message>
-    <message>
-        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
-        <translation>«%1» не є кодом катода. Перевірте код в учителя: чотири знаки, наприклад K7QX.</translation>
-    </message>
-    <message>
         <source>Pokaż katodę</source>
         <translation>Показати катод</translation>
     </message>
@@ -653,8 +703,16 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>W = %1 (катод: %2)</translation>
     </message>
     <message>
-        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
-        <translation>Введіть код катода від учителя, наприклад K7QX:</translation>
+        <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
+        <translation>Показ міліамперметра за поточних налаштувань, так, як його запише таблиця</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Повторити</translation>
     </message>
 </context>
 <context>
@@ -818,6 +876,21 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>Файл «%1» не вдалося ні прочитати, ні перенести в безпечне місце.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsModel</name>
+    <message>
+        <source>w dopasowaniu</source>
+        <translation>в апроксимації</translation>
+    </message>
+    <message>
+        <source>poza dopasowaniem</source>
+        <translation>поза апроксимацією</translation>
+    </message>
+    <message>
+        <source>Pomiar liczy się w dopasowaniu prostej; bez zaznaczenia zostaje w tabeli, ale nie w wyniku</source>
+        <translation>Вимірювання враховується в апроксимації прямою; без позначки воно лишається в таблиці, але не в результаті</translation>
     </message>
 </context>
 <context>
