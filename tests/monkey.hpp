@@ -74,10 +74,13 @@ enum class Kind {
     Description,
     About,
     Idle,
-    Record,   // "Dopisz pomiar" by its key
-    Remove,   // a row of the lab's table selected, then "Usuń pomiar"
-    Clear,    // "Wyczyść", answered yes or no
-    LabWindow // "Pomiary" opened, or its window closed
+    Record,    // "Dopisz pomiar" by its key
+    Remove,    // a row of the lab's table selected, then "Usuń pomiar"
+    Clear,     // "Wyczyść", answered yes or no
+    LabWindow, // "Pomiary" opened, or its window closed
+    Undo,      // Ctrl+Z's command in the lab's window
+    Redo,      // Ctrl+Shift+Z's command
+    FitTick    // a row's "w dopasowaniu" ticked or cleared
 };
 
 struct Event {
@@ -124,6 +127,12 @@ inline QString describe(const Event& e) {
                (e.key == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
     case Kind::LabWindow:
         return QStringLiteral("Pomiary opened or closed");
+    case Kind::Undo:
+        return QStringLiteral("Cofnij");
+    case Kind::Redo:
+        return QStringLiteral("Ponów");
+    case Kind::FitTick:
+        return QStringLiteral("w dopasowaniu, row %1 of the table").arg(e.path.front());
     }
     return {};
 }
@@ -152,7 +161,7 @@ public:
                 e.key = keys.at(static_cast<std::size_t>(uniform(0, keys.size() - 1)));
             } else if (kind == Kind::SetValue) {
                 e.path = {uniform(s->minimum(), s->maximum())};
-            } else if (kind == Kind::Remove) {
+            } else if (kind == Kind::Remove || kind == Kind::FitTick) {
                 // A row index drawn wide, so that some point past the table's end.
                 e.path = {uniform(0, 40)};
             } else if (kind == Kind::Clear) {
@@ -178,7 +187,8 @@ private:
             Weight{Kind::SetValue, 900}, Weight{Kind::Drag, 400},      Weight{Kind::Pause, 250},
             Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
-            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},
+            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Undo, 10},
+            Weight{Kind::Redo, 6},       Weight{Kind::FitTick, 5},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -222,6 +232,9 @@ struct Coverage {
     int cleared = 0;     // tables cleared after a yes
     int keptOnNo = 0;    // tables kept after a no
     int labReopened = 0; // "Pomiary" shown again after its window was closed
+    int undone = 0;      // changes undone
+    int redone = 0;      // and redone
+    int fitTicks = 0;    // readings taken out of the fit or back
     std::size_t mostReadings = 0;
 };
 
@@ -325,6 +338,9 @@ public:
         case Kind::Remove:
         case Kind::Clear:
         case Kind::LabWindow:
+        case Kind::Undo:
+        case Kind::Redo:
+        case Kind::FitTick:
             if (auto f = applyLab(e)) {
                 return f;
             }
@@ -385,6 +401,7 @@ private:
         switch (e.kind) {
         case Kind::Record:
             w_.trigger("DopiszPomiar1");
+            changing();
             readings_.push_back({w_.lambda(), w_.pU(), w_.pI()});
             ++coverage_.recorded;
             coverage_.mostReadings = std::max(coverage_.mostReadings, readings_.size());
@@ -408,6 +425,7 @@ private:
             }
             if (exists) {
                 remove->click();
+                changing();
                 readings_.erase(readings_.begin() + row);
                 ++coverage_.removed;
             }
@@ -441,11 +459,59 @@ private:
                 return fail("lab clear", QStringLiteral("\"Wyczyść\" cleared without asking"));
             }
             if (yes) {
+                changing();
                 readings_.clear();
                 ++coverage_.cleared;
             } else {
                 ++coverage_.keptOnNo;
             }
+            break;
+        }
+        case Kind::Undo:
+        case Kind::Redo: {
+            // The window comes with the first reading: before it there is nothing to undo.
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            const bool undo = e.kind == Kind::Undo;
+            auto* action = lab->findChild<QAction*>(undo ? QStringLiteral("Cofnij1")
+                                                         : QStringLiteral("Ponow1"));
+            auto& from = undo ? done_ : undone_;
+            auto& to = undo ? undone_ : done_;
+            if (action == nullptr || action->isEnabled() == from.empty()) {
+                return fail(
+                    "lab history",
+                    QStringLiteral("\"%1\" is missing or %2 with %3 steps")
+                        .arg(describe(e))
+                        .arg(QLatin1String(action != nullptr && action->isEnabled() ? "enabled"
+                                                                                    : "disabled"))
+                        .arg(from.size()));
+            }
+            if (!from.empty()) {
+                action->trigger();
+                to.push_back(readings_);
+                readings_ = from.back();
+                from.pop_back();
+                ++(undo ? coverage_.undone : coverage_.redone);
+            }
+            break;
+        }
+        case Kind::FitTick: {
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            const int row = e.path.front();
+            if (row >= static_cast<int>(readings_.size())) {
+                return std::nullopt;
+            }
+            QAbstractItemModel* model =
+                lab->findChild<QTableView*>(QStringLiteral("tabela1"))->model();
+            const QModelIndex tick = model->index(row, model->columnCount() - 1);
+            const bool in = model->data(tick, Qt::CheckStateRole).toInt() == Qt::Checked;
+            model->setData(tick, in ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            changing();
+            readings_.at(static_cast<std::size_t>(row)).inFit = !in;
+            ++coverage_.fitTicks;
             break;
         }
         case Kind::LabWindow:
@@ -460,6 +526,13 @@ private:
             break;
         }
         return checkLab();
+    }
+
+    // A change of the readings: the present ones become a step to undo, and nothing is left to
+    // redo.
+    void changing() {
+        done_.push_back(readings_);
+        undone_.clear();
     }
 
     // The lab holds exactly the readings recorded and not removed, in order, and its table shows
@@ -701,6 +774,9 @@ private:
     bool emissionStopped_ = false;
     std::vector<Electron> before_;
     std::vector<Reading> readings_; // what the lab should hold
+    // The readings before each change still to undo, and before each one undone, to redo.
+    std::vector<std::vector<Reading>> done_;
+    std::vector<std::vector<Reading>> undone_;
     Coverage coverage_;
 };
 

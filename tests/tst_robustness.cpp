@@ -74,8 +74,10 @@ void TestRobustness::monkey() {
           c.keyMoves[0], c.keyMoves[1], c.keyMoves[2], c.dragMoves[0], c.dragMoves[1],
           c.dragMoves[2], c.emissionTicks, c.ticksWhilePaused, c.sweptAtAnode, c.sweptAtCathode,
           c.dialogs, c.longestList);
-    qInfo("lab: %d recorded, %d removed, %d cleared, %d kept on no, %d reopened, at most %zu",
-          c.recorded, c.removed, c.cleared, c.keptOnNo, c.labReopened, c.mostReadings);
+    qInfo("lab: %d recorded, %d removed, %d cleared, %d kept on no, %d reopened, at most %zu; "
+          "%d undone, %d redone, %d fit ticks",
+          c.recorded, c.removed, c.cleared, c.keptOnNo, c.labReopened, c.mostReadings, c.undone,
+          c.redone, c.fitTicks);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(c.keyMoves.at(i) > 100);
         QVERIFY(c.dragMoves.at(i) > 100);
@@ -92,6 +94,10 @@ void TestRobustness::monkey() {
     QVERIFY(c.keptOnNo > 0);
     QVERIFY(c.labReopened > 0);
     QVERIFY(c.mostReadings > 30);
+    // And its history: changes undone and redone, readings ticked out of the fit and back.
+    QVERIFY(c.undone > 10);
+    QVERIFY(c.redone > 0);
+    QVERIFY(c.fitTicks > 0);
 }
 
 // With a fault planted in the wiring ("Kontynuacja" leaves emission off), the monkey
