@@ -414,6 +414,11 @@ void LabWindow::placeBeside() {
                          main->frameGeometry().right() - main->geometry().right(),
                          main->frameGeometry().bottom() - main->geometry().bottom());
     const QRect screen = main->screen()->availableGeometry();
+    // No taller than the screen: the table gives up its rows first.
+    if (size().grownBy(frame).height() > screen.height()) {
+        resize(width(), std::max(minimumSizeHint().height(),
+                                 screen.height() - frame.top() - frame.bottom()));
+    }
     const QRect beside = main->frameGeometry();
     const QSize outer = size().grownBy(frame);
     const int top = std::clamp(beside.top(), screen.top(),
@@ -430,7 +435,20 @@ void LabWindow::placeBeside() {
             main->move(mainLeft + main->pos().x() - beside.left(), main->pos().y());
             left = mainLeft + beside.width() + besideGap;
         } else {
-            left = std::max(screen.left(), screen.right() + 1 - outer.width()); // over it
+            // Over the scene, the panel least needed while measuring, and clear of the
+            // characteristic on its right; the main window moves right where the screen's edge
+            // leaves too little room left of the characteristic.
+            const QWidget* characteristic = main->findChild<QWidget*>(QStringLiteral("rys2"));
+            const int keep = characteristic != nullptr
+                                 ? characteristic->mapTo(main, QPoint(0, 0)).x() + frame.left()
+                                 : outer.width();
+            const int mainLeft = std::clamp(
+                std::max(beside.left(), screen.left() + outer.width() - keep), screen.left(),
+                std::max(screen.left(), screen.right() + 1 - beside.width()));
+            if (mainLeft != beside.left()) {
+                main->move(mainLeft + main->pos().x() - beside.left(), main->pos().y());
+            }
+            left = std::max(screen.left(), mainLeft + keep - outer.width());
         }
     }
     move(left, top);

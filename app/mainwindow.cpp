@@ -28,8 +28,6 @@ using namespace lunawa;
 
 namespace {
 
-constexpr QSize clientSize{660, 565};
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // How long a slider rests before what its change did is announced: longer than the keyboard's
 // auto-repeat (about 30 ms) and than the pause between a user's presses of an arrow key, short
@@ -190,7 +188,7 @@ void MainWindow::buildMenu() {
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(clientSize);
+    client->setFixedSize(MainWindow::clientSize);
     client->setAutoFillBackground(true);
     QPalette face = client->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
