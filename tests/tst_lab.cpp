@@ -98,13 +98,16 @@ QAction* panelCommand(QWidget* panel, const char* command) {
     return menus.isEmpty() ? nullptr : menus.last()->findChild<QAction*>(command);
 }
 
-// Answers a file dialog: the filter at `filter` (unless negative), then `path`, then Save.
-ModalAnswers::Answer saveAs(const QString& path, int filter = -1) {
-    return [path, filter](QWidget* modal) {
+// Answers a file dialog: the picture's density at `density` (unless negative), then `path`,
+// then Save.
+ModalAnswers::Answer saveAs(const QString& path, int density = -1) {
+    return [path, density](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY2(dialog != nullptr, qPrintable("not a file dialog: " + modal->windowTitle()));
-        if (filter >= 0) {
-            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+        if (density >= 0) {
+            auto* choice = dialog->findChild<QComboBox*>(QStringLiteral("gestosc1"));
+            QVERIFY(choice != nullptr && choice->isVisible());
+            choice->setCurrentIndex(density);
         }
         // Typed whole into the name field, as a user may type a path.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -331,6 +334,8 @@ private slots:
     void undoByKeys();
     void meterAsTheTableRecords();
     void readingLeftOutOfTheFit();
+    void studentReadsTheMeter_data();
+    void studentReadsTheMeter();
 };
 
 // Five wavelengths, each at the voltage step nearest its stopping voltage, give Planck's constant
@@ -796,6 +801,17 @@ void TestLab::panelPictures() {
     expected.setDevicePixelRatio(1); // a file has pixels, not logical ones
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
     QCOMPARE(saved.dotsPerMeterX(), qRound(96 * scale / 0.0254));
+    // The next picture's dialog offers the density saved at, whatever the panel.
+    ModalAnswers again(&w.form);
+    int offered = -1;
+    again.add([&offered](QWidget* modal) {
+        const auto* choice = modal->findChild<QComboBox*>(QStringLiteral("gestosc1"));
+        offered = choice != nullptr ? choice->currentIndex() : -2;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    panelCommand(w.child<PanelView>("rys1"), "ZapiszObraz1")->trigger();
+    QVERIFY(again.allGiven());
+    QCOMPARE(offered, scale - 1);
 
     panelCommand(view, "KopiujObraz1")->trigger();
     QImage shown = view->image();
@@ -1285,6 +1301,59 @@ void TestLab::readingLeftOutOfTheFit() {
     QCOMPARE(labLabel(w, "wynikW"), QStringLiteral("W = ") + workFunctionText(*others, QLocale()));
     QVERIFY(labLabel(w, "wynikW") != withIt);
     QVERIFY(fileBytes(path).contains(" out\n"));
+}
+
+void TestLab::studentReadsTheMeter_data() {
+    QTest::addColumn<int>("metal");
+    for (const MetalData& data : metals()) {
+        if (data.metal != Metal::zinc) { // no light of the slider frees zinc's electrons
+            QTest::newRow(data.key.data()) << int(data.metal);
+        }
+    }
+}
+
+// The exercise as a class does it by the milliammeter alone: the threshold wavelength is the
+// last at which the meter shows a current at 2 V; at five wavelengths from 350 nm to it, the
+// voltage is lowered from 0 V a step at a time until the meter shows zero, and that reading is
+// recorded. W comes out low, by no more than 0.12 eV: the meter's zero is the first step at or
+// past the stopping voltage, so each reading lies up to one step (0.05 V) past it, Kmax a little
+// high at every light, and the line's intercept, far from the readings, carries that further.
+// The slider's step, not the meter, sets this limit. (With the characteristic's tail on the
+// meter, 1 % of saturation at U0, the zero came 0.1 to 0.15 V past it and W up to 0.26 eV off.)
+void TestLab::studentReadsTheMeter() {
+    QFETCH(int, metal);
+    Window w;
+    w.trigger("Pomiary1");
+    if (Metal(metal) != Metal::standard) {
+        choose(w, entryOf(w, Metal(metal)));
+    }
+    const auto* meter = w.form.labWindow()->findChild<QLabel*>(QStringLiteral("wskazanie1"));
+    const QString zero = QStringLiteral("I = ") + QLocale().toString(0.0, 'f', 3);
+    set(w, {350, voltageRange.max, 10});
+    int threshold = 0;
+    for (int lambda = 350; lambda <= 760 && meter->text() != zero; ++lambda) {
+        threshold = lambda;
+        w.slider(Window::wavelength)->setValue(lambda + 1);
+    }
+    QVERIFY(threshold > 350);
+    for (int k = 0; k < 5; ++k) {
+        w.slider(Window::wavelength)
+            ->setValue(static_cast<int>(std::lround(350 + k * (threshold - 350) / 4.0)));
+        int pU = 0;
+        w.slider(Window::voltage)->setValue(pU);
+        while (meter->text() != zero && pU > voltageRange.min) {
+            w.slider(Window::voltage)->setValue(--pU);
+        }
+        w.trigger("DopiszPomiar1");
+    }
+    const auto [fitted, uncertainty] = resultNumbers(labLabel(w, "wynikW"));
+    const auto [planck, planckUncertainty] = resultNumbers(labLabel(w, "wynikh"));
+    const double truth = metalData(Metal(metal)).workFunction;
+    qInfo("%s: threshold %d nm, W = %.3f +- %.3f eV (%+.3f), h = %.3f +- %.3f",
+          metalData(Metal(metal)).key.data(), threshold, fitted, uncertainty, fitted - truth,
+          planck, planckUncertainty);
+    QVERIFY2(fitted - truth < 0.005 && fitted - truth > -0.12, qPrintable(labLabel(w, "wynikW")));
+    QVERIFY2(uncertainty > 0.0, qPrintable(labLabel(w, "wynikW")));
 }
 
 LUNAWA_TEST_MAIN(TestLab)

@@ -1008,7 +1008,9 @@ void TestPanels::sceneMetersAndLabels() {
     QFETCH(QPoint, place);
     QFETCH(int, points);
     const QImage p = scene(scale, 5, pU, 450);
-    const QString mismatch = textMismatch(p, scale, place, text, points);
+    // The meters' unit letters in the language the test runs in ("В" and "мА" in Ukrainian).
+    const QString mismatch = textMismatch(
+        p, scale, place, QCoreApplication::translate("Plots", text.toUtf8().constData()), points);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The meters' rims at their four extremes, white inside, and the wires that meet them.
     for (const QPoint centre : {QPoint(145, 155), QPoint(225, 95)}) {

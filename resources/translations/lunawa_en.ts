@@ -463,10 +463,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>Obraz PNG %1× (%2 × %3 px) (*.png)</source>
-        <translation>PNG picture %1× (%2 × %3 px) (*.png)</translation>
-    </message>
-    <message>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy picture</translation>
     </message>
@@ -481,6 +477,18 @@ Copyright: © The Lunawa authors.</translation>
     <message>
         <source>Zapisz d&amp;ane…</source>
         <translation>Save d&amp;ata…</translation>
+    </message>
+    <message>
+        <source>&amp;Gęstość:</source>
+        <translation>&amp;Density:</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 px)</source>
+        <translation>%1× (%2 × %3 px)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
     </message>
 </context>
 <context>
@@ -861,6 +869,14 @@ a suitable light intensity.</translation>
     <message>
         <source>Kmax [eV]</source>
         <translation>Kmax [eV]</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
     </message>
 </context>
 <context>

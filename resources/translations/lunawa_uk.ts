@@ -463,10 +463,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Таблиця CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Obraz PNG %1× (%2 × %3 px) (*.png)</source>
-        <translation>Зображення PNG %1× (%2 × %3 пікс.) (*.png)</translation>
-    </message>
-    <message>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Копіювати зображення</translation>
     </message>
@@ -481,6 +477,18 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     <message>
         <source>Zapisz d&amp;ane…</source>
         <translation>Зберегти д&amp;ані…</translation>
+    </message>
+    <message>
+        <source>&amp;Gęstość:</source>
+        <translation>&amp;Щільність:</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 px)</source>
+        <translation>%1× (%2 × %3 пікс.)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -861,6 +869,14 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>Kmax [eV]</source>
         <translation>Eк max [еВ]</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
     </message>
 </context>
 <context>
