@@ -8,6 +8,7 @@
 #include "app/labtexts.hpp"
 #include "app/panelview.hpp"
 #include "app/readingsmodel.hpp"
+#include "dialogs/labhelpdialog.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/numbers.hpp"
 #include "panels/panels.hpp"
@@ -189,6 +190,9 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     }
 
     addHistoryActions(mainWindow);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("F1"));
+    connect(helpKey, &QShortcut::activated, this, &LabWindow::showHelp);
 
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     close->setObjectName(QStringLiteral("Escape"));
@@ -236,6 +240,16 @@ void LabWindow::addHistoryActions(QWidget* mainWindow) {
             mainWindow->addAction(action);
         }
     }
+}
+
+void LabWindow::showHelp() {
+    if (help_ == nullptr) {
+        help_ = new LabHelpDialog(this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void LabWindow::showMeter() {

@@ -5,10 +5,12 @@
 // fitted to them, and the points with the fitted line on a plot. It stands beside the main window
 // and keeps its readings when closed and opened again.
 
+#include <QPointer>
 #include <QWidget>
 
 class Exporter;
 class LabBook;
+class LabHelpDialog;
 class PanelView;
 class QAction;
 class QComboBox;
@@ -34,6 +36,8 @@ public:
     void saveTable();      // "Zapisz…"
     // "Pokaż katodę": the hidden cathode shown to the class, after asking.
     void askToReveal();
+    // F1: the help page of the exercise, beside the windows.
+    void showHelp();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +67,7 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* problem_ = nullptr;
     QLabel* meter_ = nullptr;
+    QPointer<LabHelpDialog> help_; // while open
     QComboBox* cathode_ = nullptr;
     QPushButton* reveal_ = nullptr;
     QPushButton* remove_ = nullptr;

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,7 +82,9 @@ enum class Kind {
     LabWindow, // "Pomiary" opened, or its window closed
     Undo,      // Ctrl+Z's command in the lab's window
     Redo,      // Ctrl+Shift+Z's command
-    FitTick    // a row's "w dopasowaniu" ticked or cleared
+    FitTick,   // a row's "w dopasowaniu" ticked or cleared
+    Help,      // the exercise's help page opened by F1's command and closed
+    WrongCode  // "Nieznana…" with a code that is none, the warning answered, then cancelled
 };
 
 struct Event {
@@ -133,6 +137,10 @@ inline QString describe(const Event& e) {
         return QStringLiteral("Ponów");
     case Kind::FitTick:
         return QStringLiteral("w dopasowaniu, row %1 of the table").arg(e.path.front());
+    case Kind::Help:
+        return QStringLiteral("Pomoc: pomiary, opened and closed");
+    case Kind::WrongCode:
+        return QStringLiteral("Nieznana…, a wrong code, cancelled");
     }
     return {};
 }
@@ -188,7 +196,8 @@ private:
             Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
             Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Undo, 10},
-            Weight{Kind::Redo, 6},       Weight{Kind::FitTick, 5},
+            Weight{Kind::Redo, 6},       Weight{Kind::FitTick, 5},     Weight{Kind::Help, 2},
+            Weight{Kind::WrongCode, 2},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -235,6 +244,8 @@ struct Coverage {
     int undone = 0;      // changes undone
     int redone = 0;      // and redone
     int fitTicks = 0;    // readings taken out of the fit or back
+    int helpPages = 0;   // help pages opened and closed
+    int wrongCodes = 0;  // wrong codes kept in their dialog
     std::size_t mostReadings = 0;
 };
 
@@ -341,6 +352,8 @@ public:
         case Kind::Undo:
         case Kind::Redo:
         case Kind::FitTick:
+        case Kind::Help:
+        case Kind::WrongCode:
             if (auto f = applyLab(e)) {
                 return f;
             }
@@ -358,7 +371,8 @@ public:
         // timer that went off during the event (a drag across the threshold) starts afresh, and
         // an emission tick sets its timer's next interval.
         const bool loopRan = e.kind == Kind::Idle || e.kind == Kind::Description ||
-                             e.kind == Kind::About || e.kind == Kind::Clear;
+                             e.kind == Kind::About || e.kind == Kind::Clear ||
+                             e.kind == Kind::Help || e.kind == Kind::WrongCode;
         if (!loopRan) {
             const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
             if (auto f = checkCountdowns(motionStopped_ ? -1 : motionLeft,
@@ -512,6 +526,62 @@ private:
             changing();
             readings_.at(static_cast<std::size_t>(row)).inFit = !in;
             ++coverage_.fitTicks;
+            break;
+        }
+        case Kind::Help: {
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            lab->showHelp();
+            auto* page = lab->findChild<QDialog*>(QStringLiteral("pomocpomiary"));
+            if (page == nullptr || !page->isVisible()) {
+                return fail("lab help", QStringLiteral("F1's page did not open"));
+            }
+            page->close();
+            QCoreApplication::processEvents(); // deleted on close
+            ++coverage_.helpPages;
+            break;
+        }
+        case Kind::WrongCode: {
+            if (lab == nullptr || !lab->isVisible()) {
+                return std::nullopt;
+            }
+            auto* choice = lab->findChild<QComboBox*>(QStringLiteral("katoda1"));
+            const Cathode before = w_.form.labBook().lab().cathode();
+            QString kept;
+            test::ModalAnswers answers(&w_.form);
+            answers.add([](QWidget* modal) {
+                auto* field = modal->findChild<QLineEdit*>();
+                if (field != nullptr) {
+                    QTest::keyClicks(field, QStringLiteral("K7QY"));
+                    QTimer::singleShot(0, field,
+                                       [field] { QTest::keyClick(field, Qt::Key_Return); });
+                }
+            });
+            answers.add([](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answers.add([&kept](QWidget* modal) {
+                if (auto* field = modal->findChild<QLineEdit*>()) {
+                    kept = field->selectedText();
+                }
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                }
+            });
+            const int ask = choice->count() - 1; // "Nieznana…", the last entry
+            choice->setCurrentIndex(ask);
+            emit choice->activated(ask);
+            if (!answers.allGiven() || kept != QLatin1String("K7QY") ||
+                !(w_.form.labBook().lab().cathode() == before)) {
+                return fail("lab code", QStringLiteral("a wrong code: dialog answered %1, kept "
+                                                       "\"%2\" selected")
+                                            .arg(answers.titles().size())
+                                            .arg(kept));
+            }
+            ++coverage_.wrongCodes;
             break;
         }
         case Kind::LabWindow:

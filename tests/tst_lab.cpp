@@ -9,6 +9,7 @@
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
 #include "app/panelview.hpp"
+#include "dialogs/labhelpdialog.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "tests/language.hpp"
@@ -334,6 +335,7 @@ private slots:
     void undoByKeys();
     void meterAsTheTableRecords();
     void readingLeftOutOfTheFit();
+    void helpByF1();
     void studentReadsTheMeter_data();
     void studentReadsTheMeter();
 };
@@ -1354,6 +1356,36 @@ void TestLab::studentReadsTheMeter() {
           planck, planckUncertainty);
     QVERIFY2(fitted - truth < 0.005 && fitted - truth > -0.12, qPrintable(labLabel(w, "wynikW")));
     QVERIFY2(uncertainty > 0.0, qPrintable(labLabel(w, "wynikW")));
+}
+
+// F1 in "Pomiary" opens the exercise's help beside it, in the window's language, once however
+// often it is pressed: the stopping voltage by the meter, the marks, the fit's uncertainties with
+// the slider's resolution, the codes and undo.
+void TestLab::helpByF1() {
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
+    Window w;
+    w.trigger("Pomiary1");
+    LabWindow* lab = w.form.labWindow();
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    QTest::keyClick(lab, Qt::Key_F1);
+    QTest::keyClick(lab, Qt::Key_F1);
+    const auto pages = lab->findChildren<LabHelpDialog*>();
+    QCOMPARE(pages.size(), 1);
+    const LabHelpDialog* page = pages.first();
+    QVERIFY(page->isVisible() && !page->isModal());
+    QCOMPARE(page->windowTitle(), translated("LabHelpDialog", "Pomoc: pomiary"));
+    const QString text = page->text();
+    for (const char* part : {"√12", "K7QX", "Ctrl+Z", "Ctrl+Shift+Z", "I = "}) {
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    }
+    QVERIFY(text.contains(translated("ReadingsModel", "w dopasowaniu")));
+    QVERIFY(text.contains(translated("DataTables", "↑ zwiększ U")));
+    if (test::userLanguage() != QLatin1String("pl")) {
+        QVERIFY2(!text.contains(QStringLiteral("napięci")), qPrintable(text));
+    }
 }
 
 LUNAWA_TEST_MAIN(TestLab)

@@ -75,9 +75,9 @@ void TestRobustness::monkey() {
           c.dragMoves[2], c.emissionTicks, c.ticksWhilePaused, c.sweptAtAnode, c.sweptAtCathode,
           c.dialogs, c.longestList);
     qInfo("lab: %d recorded, %d removed, %d cleared, %d kept on no, %d reopened, at most %zu; "
-          "%d undone, %d redone, %d fit ticks",
+          "%d undone, %d redone, %d fit ticks, %d help pages, %d wrong codes",
           c.recorded, c.removed, c.cleared, c.keptOnNo, c.labReopened, c.mostReadings, c.undone,
-          c.redone, c.fitTicks);
+          c.redone, c.fitTicks, c.helpPages, c.wrongCodes);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(c.keyMoves.at(i) > 100);
         QVERIFY(c.dragMoves.at(i) > 100);
@@ -98,6 +98,8 @@ void TestRobustness::monkey() {
     QVERIFY(c.undone > 10);
     QVERIFY(c.redone > 0);
     QVERIFY(c.fitTicks > 0);
+    QVERIFY(c.helpPages > 0);
+    QVERIFY(c.wrongCodes > 0);
 }
 
 // With a fault planted in the wiring ("Kontynuacja" leaves emission off), the monkey

@@ -566,6 +566,69 @@ Copyright: © The Lunawa authors.</translation>
     </message>
 </context>
 <context>
+    <name>LabHelpDialog</name>
+    <message>
+        <source>Pomoc: pomiary</source>
+        <translation>Help: measurements</translation>
+    </message>
+    <message>
+        <source>Pomoc do ćwiczenia</source>
+        <translation>Help for the exercise</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: stała Plancka i praca wyjścia</source>
+        <translation>Exercise: Planck&apos;s constant and the work function</translation>
+    </message>
+    <message>
+        <source>Cel</source>
+        <translation>The aim</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali znajdź napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Najszybsze elektrony mają wtedy energię Kmax = e·|U0|, a z prostej Kmax = h·f − W przez punkty odczytasz stałą Plancka h i pracę wyjścia W katody.</source>
+        <translation>At several wavelengths, find the stopping voltage U0 at which the photocurrent falls to zero. The fastest electrons then have the energy Kmax = e·|U0|, and the line Kmax = h·f − W through the points gives Planck&apos;s constant h and the cathode&apos;s work function W.</translation>
+    </message>
+    <message>
+        <source>Napięcie hamowania</source>
+        <translation>The stopping voltage</translation>
+    </message>
+    <message>
+        <source>Ustaw natężenie światła i długość fali. Zmniejszaj napięcie od zera krok po kroku (0,05 V), patrząc na wskazanie miliamperomierza „I = …” nad tabelą. Pierwsze napięcie, przy którym wskazanie jest zerem, to napięcie hamowania z dokładnością do jednego kroku suwaka. Dopisz pomiar (Ctrl+D). Powtórz to przy pięciu długościach fali, od 350 nm do granicy fotoefektu.</source>
+        <translation>Set the light&apos;s intensity and wavelength. Lower the voltage from zero one step (0.05 V) at a time, watching the milliammeter&apos;s reading “I = …” above the table. The first voltage at which the reading is zero is the stopping voltage, to one step of the slider. Record the reading (Ctrl+D). Repeat this at five wavelengths, from 350 nm to the photoelectric threshold.</translation>
+    </message>
+    <message>
+        <source>Oznaczenia w tabeli</source>
+        <translation>The table&apos;s marks</translation>
+    </message>
+    <message>
+        <source>Pomiar, którego napięcie leży dalej niż jeden krok od napięcia hamowania, ma w kolumnie „Uwagi” wskazówkę „↑ zwiększ U” albo „↓ zmniejsz U”, a na wykresie jest pustym kółkiem. „brak emisji” znaczy, że częstotliwość światła jest mniejsza od granicznej. Pomiar bez zaznaczenia „w dopasowaniu” zostaje w tabeli, ale nie liczy się do wyniku; na wykresie jest szary.</source>
+        <translation>A reading whose voltage lies more than one step from the stopping voltage has a hint in the “Notes” column, “↑ raise U” or “↓ lower U”, and is a hollow circle on the plot. “no emission” means that the light&apos;s frequency is below the threshold. A reading without the “in the fit” tick stays in the table but does not count in the result; it is grey on the plot.</translation>
+    </message>
+    <message>
+        <source>Dopasowanie i niepewności</source>
+        <translation>The fit and its uncertainties</translation>
+    </message>
+    <message>
+        <source>Prostą dopasowuje metoda najmniejszych kwadratów: jej nachylenie to h, a przecięcie z osią energii to −W; częstotliwość graniczna f0 = W/h. Niepewności standardowe są podane od trzech pomiarów. Pochodzą z rozrzutu punktów wokół prostej albo, gdy punkty leżą na niej dokładniej, z rozdzielczości suwaka napięcia, 0,05 V/√12; podpis pod wynikami mówi, skąd. Każdy odczyt leży do jednego kroku za napięciem hamowania, więc W wychodzi zwykle trochę za małe, o kilka setnych elektronowolta.</source>
+        <translation>The line is fitted by least squares: its slope is h, and where it meets the energy axis is −W; the threshold frequency is f0 = W/h. Standard uncertainties are given from three readings on. They come from the scatter of the points about the line or, where the points lie on it more closely, from the voltage slider&apos;s resolution, 0.05 V/√12; the note under the results says which. Each reading lies up to one step past the stopping voltage, so W usually comes out a little low, by a few hundredths of an electronvolt.</translation>
+    </message>
+    <message>
+        <source>Kody katod</source>
+        <translation>Cathode codes</translation>
+    </message>
+    <message>
+        <source>Nauczyciel może dać kod katody, na przykład K7QX. Wybierz „Nieznana…” w polu „Katoda” i wpisz kod; błędny kod zostaje w okienku do poprawienia. Metal pozostaje ukryty: zmierz W i porównaj z pracami wyjścia metali. „Pokaż katodę” odsłania metal po pytaniu.</source>
+        <translation>Your teacher may give you a cathode code, for example K7QX. Choose “Unknown…” under “Cathode” and type the code; a mistyped code stays in the box to be mended. The metal stays hidden: measure W and compare it with the metals&apos; work functions. “Show cathode” reveals the metal after asking.</translation>
+    </message>
+    <message>
+        <source>Cofanie</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z cofa dopisanie i usunięcie pomiaru, wyczyszczenie tabeli, zmianę katody i zaznaczenie „w dopasowaniu”; Ctrl+Shift+Z przywraca cofniętą zmianę. Tabela jest zapisywana po każdej zmianie i po każdym cofnięciu.</source>
+        <translation>Ctrl+Z undoes recording and removing a reading, clearing the table, a change of cathode and the “in the fit” tick; Ctrl+Shift+Z redoes what was undone. The table is saved after every change and every undo.</translation>
+    </message>
+</context>
+<context>
     <name>LabTexts</name>
     <message>
         <source>I = %1</source>

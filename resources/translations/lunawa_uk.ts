@@ -566,6 +566,69 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     </message>
 </context>
 <context>
+    <name>LabHelpDialog</name>
+    <message>
+        <source>Pomoc: pomiary</source>
+        <translation>Довідка: вимірювання</translation>
+    </message>
+    <message>
+        <source>Pomoc do ćwiczenia</source>
+        <translation>Довідка до вправи</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: stała Plancka i praca wyjścia</source>
+        <translation>Вправа: стала Планка і робота виходу</translation>
+    </message>
+    <message>
+        <source>Cel</source>
+        <translation>Мета</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali znajdź napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Najszybsze elektrony mają wtedy energię Kmax = e·|U0|, a z prostej Kmax = h·f − W przez punkty odczytasz stałą Plancka h i pracę wyjścia W katody.</source>
+        <translation>За кількох довжин хвилі знайдіть затримувальну напругу U0, за якої фотострум спадає до нуля. Найшвидші електрони мають тоді енергію Eк max = e·|U0|, а з прямої Eк max = h·f − W, проведеної через точки, ви визначите сталу Планка h і роботу виходу W катода.</translation>
+    </message>
+    <message>
+        <source>Napięcie hamowania</source>
+        <translation>Затримувальна напруга</translation>
+    </message>
+    <message>
+        <source>Ustaw natężenie światła i długość fali. Zmniejszaj napięcie od zera krok po kroku (0,05 V), patrząc na wskazanie miliamperomierza „I = …” nad tabelą. Pierwsze napięcie, przy którym wskazanie jest zerem, to napięcie hamowania z dokładnością do jednego kroku suwaka. Dopisz pomiar (Ctrl+D). Powtórz to przy pięciu długościach fali, od 350 nm do granicy fotoefektu.</source>
+        <translation>Установіть інтенсивність світла і довжину хвилі. Зменшуйте напругу від нуля крок за кроком (0,05 В), стежачи за показом міліамперметра «I = …» над таблицею. Перша напруга, за якої показ дорівнює нулю, — це затримувальна напруга з точністю до одного кроку повзунка. Додайте вимірювання (Ctrl+D). Повторіть це за п&apos;яти довжин хвилі, від 350 нм до червоної межі фотоефекту.</translation>
+    </message>
+    <message>
+        <source>Oznaczenia w tabeli</source>
+        <translation>Позначки в таблиці</translation>
+    </message>
+    <message>
+        <source>Pomiar, którego napięcie leży dalej niż jeden krok od napięcia hamowania, ma w kolumnie „Uwagi” wskazówkę „↑ zwiększ U” albo „↓ zmniejsz U”, a na wykresie jest pustym kółkiem. „brak emisji” znaczy, że częstotliwość światła jest mniejsza od granicznej. Pomiar bez zaznaczenia „w dopasowaniu” zostaje w tabeli, ale nie liczy się do wyniku; na wykresie jest szary.</source>
+        <translation>Вимірювання, напруга якого відстоїть від затримувальної більш ніж на один крок, має в стовпці «Примітки» підказку «↑ збільшити U» або «↓ зменшити U», а на графіку позначене порожнім кружком. «немає емісії» означає, що частота світла менша від граничної. Вимірювання без позначки «в апроксимації» лишається в таблиці, але не враховується в результаті; на графіку воно сіре.</translation>
+    </message>
+    <message>
+        <source>Dopasowanie i niepewności</source>
+        <translation>Апроксимація і невизначеності</translation>
+    </message>
+    <message>
+        <source>Prostą dopasowuje metoda najmniejszych kwadratów: jej nachylenie to h, a przecięcie z osią energii to −W; częstotliwość graniczna f0 = W/h. Niepewności standardowe są podane od trzech pomiarów. Pochodzą z rozrzutu punktów wokół prostej albo, gdy punkty leżą na niej dokładniej, z rozdzielczości suwaka napięcia, 0,05 V/√12; podpis pod wynikami mówi, skąd. Każdy odczyt leży do jednego kroku za napięciem hamowania, więc W wychodzi zwykle trochę za małe, o kilka setnych elektronowolta.</source>
+        <translation>Пряму проводять методом найменших квадратів: її нахил — це h, а перетин з віссю енергії — −W; гранична частота f0 = W/h. Стандартні невизначеності подано, починаючи з трьох вимірювань. Їх обчислено з розкиду точок навколо прямої або, коли точки лежать на ній точніше, з роздільності повзунка напруги, 0,05 В/√12; підпис під результатами каже, звідки. Кожен відлік лежить не далі ніж на крок за затримувальною напругою, тому W зазвичай виходить трохи меншою, на кілька сотих електронвольта.</translation>
+    </message>
+    <message>
+        <source>Kody katod</source>
+        <translation>Коди катодів</translation>
+    </message>
+    <message>
+        <source>Nauczyciel może dać kod katody, na przykład K7QX. Wybierz „Nieznana…” w polu „Katoda” i wpisz kod; błędny kod zostaje w okienku do poprawienia. Metal pozostaje ukryty: zmierz W i porównaj z pracami wyjścia metali. „Pokaż katodę” odsłania metal po pytaniu.</source>
+        <translation>Учитель може дати код катода, наприклад K7QX. Виберіть «Невідомий…» у полі «Катод» і введіть код; помилковий код лишається у віконці для виправлення. Метал лишається прихованим: виміряйте W і порівняйте з роботами виходу металів. «Показати катод» відкриває метал після запитання.</translation>
+    </message>
+    <message>
+        <source>Cofanie</source>
+        <translation>Скасування</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z cofa dopisanie i usunięcie pomiaru, wyczyszczenie tabeli, zmianę katody i zaznaczenie „w dopasowaniu”; Ctrl+Shift+Z przywraca cofniętą zmianę. Tabela jest zapisywana po każdej zmianie i po każdym cofnięciu.</source>
+        <translation>Ctrl+Z скасовує додавання і вилучення вимірювання, очищення таблиці, зміну катода та позначку «в апроксимації»; Ctrl+Shift+Z повертає скасовану зміну. Таблицю зберігають після кожної зміни і кожного скасування.</translation>
+    </message>
+</context>
+<context>
     <name>LabTexts</name>
     <message>
         <source>I = %1</source>
