@@ -1294,7 +1294,10 @@ void TestLab::readingLeftOutOfTheFit() {
     QCOMPARE(model->data(tick, Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QVERIFY(model->flags(tick).testFlag(Qt::ItemIsUserCheckable));
     const QString withIt = labLabel(w, "wynikW");
-    QVERIFY(model->setData(tick, Qt::Unchecked, Qt::CheckStateRole));
+    // From the keyboard: the tick's cell current, Space.
+    table(w)->setCurrentIndex(tick);
+    QTest::keyClick(table(w), Qt::Key_Space);
+    QCOMPARE(model->data(tick, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(model->rowCount(), 4);
     std::vector<Reading> three = w.form.labBook().lab().readings();
     three.pop_back();
