@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -94,6 +95,9 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     connect(reveal_, &QPushButton::clicked, this, &LabWindow::askToReveal);
 
     meter_ = makeLabel(this, "wskazanie1");
+    // Large enough to read from the back of a classroom, as a meter's dial would be: half as
+    // large again as the window's 11 px text, in bold.
+    meter_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px"));
     meter_->setToolTip(tr("Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze "
                           "je tabela"));
     connect(&book, &LabBook::presentChanged, this, &LabWindow::showMeter);
@@ -180,6 +184,7 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     layout->addWidget(hint_);
     layout->addWidget(problem_);
     table_->setMinimumHeight(150);
+    fitTableWidth();
     // Tab goes as the eye does: the cathode, the commands on the readings, the table, the
     // commands that take it out, the plot.
     QWidget* previous = cathode_;
@@ -250,6 +255,29 @@ void LabWindow::showHelp() {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void LabWindow::fitTableWidth() {
+    // Every column in view without scrolling sideways: the headers, the numbers' few widths, the
+    // longest mark, and the tick.
+    const QHeaderView* header = table_->horizontalHeader();
+    int width = 0;
+    for (int column = 0; column < ReadingsModel::columns; ++column) {
+        width += header->sectionSizeHint(column);
+    }
+    int longestMark = 0;
+    for (const StopOffset offset :
+         {StopOffset::raiseVoltage, StopOffset::lowerVoltage, StopOffset::noEmission}) {
+        longestMark =
+            std::max(longestMark, table_->fontMetrics().horizontalAdvance(markText(offset)));
+    }
+    constexpr int cellPadding = 12; // px a cell's text keeps from its lines
+    width +=
+        std::max(0, longestMark + cellPadding - header->sectionSizeHint(ReadingsModel::markColumn));
+    width += table_->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+             cellPadding; // rows' numbers
+    width += table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    table_->setMinimumWidth(width);
 }
 
 void LabWindow::showMeter() {

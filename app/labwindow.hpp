@@ -48,6 +48,8 @@ private:
     void showMeter();
     // Undo and redo of the readings' changes, by their keys in this window and in `mainWindow`.
     void addHistoryActions(QWidget* mainWindow);
+    // The table as wide as its columns need.
+    void fitTableWidth();
     // The choice of cathode as the series has it.
     void showCathode();
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
