@@ -1,6 +1,6 @@
 #include "app/environment.hpp"
 
-#include "app/language.hpp"
+#include "language/language.hpp"
 
 #include <QCoreApplication>
 #include <QEvent>

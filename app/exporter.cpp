@@ -1,11 +1,10 @@
 #include "app/exporter.hpp"
 
-#include "app/filewriting.hpp"
 #include "app/panelview.hpp"
-#include "panels/numbers.hpp"
+#include "lab/fileformats.hpp"
+#include "lab/filewriting.hpp"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -21,44 +20,18 @@
 
 using namespace lunawa;
 
-namespace {
-
-constexpr double metresPerInch = 0.0254;
-constexpr int logicalDpi = 96; // the panels' pixels are pixels at 96 dpi
-
-} // namespace
-
 Exporter::Exporter(QObject* parent)
     : QObject(parent),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
 
 void Exporter::copyTable(const TextTable& table) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(table, '\t', "\n")));
+    QGuiApplication::clipboard()->setText(clipboardText(table));
 }
 
 void Exporter::copyPicture(const QImage& picture) {
     QImage plain = picture;
     plain.setDevicePixelRatio(1); // another program takes it pixel for pixel
     QGuiApplication::clipboard()->setImage(plain);
-}
-
-QByteArray Exporter::csv(const TextTable& table) {
-    const std::string text = delimitedText(table, csvSeparator(decimalPointOf()), "\r\n");
-    return QByteArray("\xEF\xBB\xBF") +
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QByteArray Exporter::png(const QImage& picture) {
-    // Marked with its density, so that a document shows it at the panel's size on paper.
-    QImage marked = picture;
-    const int dotsPerMetre = qRound(logicalDpi * marked.devicePixelRatio() / metresPerInch);
-    marked.setDotsPerMeterX(dotsPerMetre);
-    marked.setDotsPerMeterY(dotsPerMetre);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    marked.save(&buffer, "PNG");
-    return bytes;
 }
 
 QString Exporter::askWhere(QWidget* parent, const QString& stem, const QStringList& filters,
@@ -116,7 +89,7 @@ bool Exporter::write(QWidget* parent, const QString& path, const QByteArray& byt
 bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
     QString filter = tr("Tabela CSV (*.csv)");
     const QString path = askWhere(parent, stem, {filter}, &filter);
-    return !path.isEmpty() && write(parent, path, csv(table));
+    return !path.isEmpty() && write(parent, path, csvFile(table));
 }
 
 bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
@@ -139,7 +112,7 @@ bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale
         return false;
     }
     pictureScale_ = scale;
-    return write(parent, path, png(draw(scale)));
+    return write(parent, path, pngFile(draw(scale)));
 }
 
 void Exporter::addMenu(PanelView* panel, const QString& stem, const Picture& draw,

@@ -29,11 +29,6 @@ public:
 
     static void copyTable(const lunawa::TextTable& table);
     static void copyPicture(const QImage& picture);
-    // The table as CSV: UTF-8 with a byte-order mark (so that spreadsheets take it as UTF-8),
-    // the user's decimal separator, ';' between fields where that is a comma and ',' elsewhere,
-    // lines ended as RFC 4180 ends them.
-    [[nodiscard]] static QByteArray csv(const lunawa::TextTable& table);
-    [[nodiscard]] static QByteArray png(const QImage& picture);
 
     // Ask where, under `parent`, then write; a file that cannot be written is said why. True
     // when the file was written. `stem` is the file's suggested name without its ending.

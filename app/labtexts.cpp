@@ -1,7 +1,7 @@
 #include "app/labtexts.hpp"
 
 #include "model/quantities.hpp"
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 
 #include <QCoreApplication>
 

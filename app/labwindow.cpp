@@ -1,16 +1,16 @@
 #include "app/labwindow.hpp"
 
-#include "app/cathodetexts.hpp"
 #include "app/codedialog.hpp"
-#include "app/datatables.hpp"
 #include "app/exporter.hpp"
-#include "app/labbook.hpp"
 #include "app/labtexts.hpp"
 #include "app/panelview.hpp"
-#include "app/readingsmodel.hpp"
 #include "dialogs/labhelpdialog.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/datatables.hpp"
+#include "lab/labbook.hpp"
+#include "lab/readingsmodel.hpp"
+#include "language/numbers.hpp"
 #include "panels/descriptions.hpp"
-#include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 
 #include <QAction>
@@ -68,44 +68,72 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     setAttribute(Qt::WA_WindowPropagation);
     addAction(record);
 
-    auto* recordButton = makeButton(this, "Dopisz1", tr("&Dopisz pomiar"));
-    recordButton->setToolTip(tr("Dopisuje do tabeli pomiar przy obecnych ustawieniach (%1)")
-                                 .arg(record->shortcut().toString(QKeySequence::NativeText)));
-    connect(recordButton, &QPushButton::clicked, record, &QAction::trigger);
+    buildCommands(record);
+    buildCathodeChoice();
+    buildTable();
+    buildPlot();
+    buildResults();
+    arrange();
+    connectBook();
+    addHistoryActions(mainWindow);
+
+    remove_->setEnabled(false);
+    showKeepingProblem(book.keepingProblem());
+    showCathode();
+    showFit();
+    showMeter();
+}
+
+void LabWindow::buildCommands(QAction* record) {
+    record_ = makeButton(this, "Dopisz1", tr("&Dopisz pomiar"));
+    record_->setToolTip(tr("Dopisuje do tabeli pomiar przy obecnych ustawieniach (%1)")
+                            .arg(record->shortcut().toString(QKeySequence::NativeText)));
+    connect(record_, &QPushButton::clicked, record, &QAction::trigger);
     remove_ = makeButton(this, "Usun1", tr("&Usuń pomiar"));
     connect(remove_, &QPushButton::clicked, this, &LabWindow::removeSelected);
     clear_ = makeButton(this, "Wyczysc1", tr("&Wyczyść"));
     connect(clear_, &QPushButton::clicked, this, &LabWindow::askToClear);
-    auto* copy = makeButton(this, "Kopiuj1", tr("&Kopiuj"));
-    copy->setToolTip(tr("Kopiuje tabelę do schowka; wkleja się do komórek arkusza"));
-    connect(copy, &QPushButton::clicked, this, &LabWindow::copyTable);
-    auto* save = makeButton(this, "Zapisz1", tr("&Zapisz…"));
-    save->setToolTip(tr("Zapisuje tabelę w pliku CSV"));
-    connect(save, &QPushButton::clicked, this, &LabWindow::saveTable);
+    copy_ = makeButton(this, "Kopiuj1", tr("&Kopiuj"));
+    copy_->setToolTip(tr("Kopiuje tabelę do schowka; wkleja się do komórek arkusza"));
+    connect(copy_, &QPushButton::clicked, this, &LabWindow::copyTable);
+    save_ = makeButton(this, "Zapisz1", tr("&Zapisz…"));
+    save_->setToolTip(tr("Zapisuje tabelę w pliku CSV"));
+    connect(save_, &QPushButton::clicked, this, &LabWindow::saveTable);
 
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    close->setObjectName(QStringLiteral("Escape"));
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("F1"));
+    connect(helpKey, &QShortcut::activated, this, &LabWindow::showHelp);
+}
+
+void LabWindow::buildCathodeChoice() {
     cathode_ = new QComboBox(this);
     cathode_->setObjectName(QStringLiteral("katoda1"));
     cathode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* cathodeCaption = new QLabel(tr("K&atoda:"), this);
-    cathodeCaption->setObjectName(QStringLiteral("opis_katoda1"));
-    cathodeCaption->setBuddy(cathode_);
+    cathodeCaption_ = new QLabel(tr("K&atoda:"), this);
+    cathodeCaption_->setObjectName(QStringLiteral("opis_katoda1"));
+    cathodeCaption_->setBuddy(cathode_);
     connect(cathode_, &QComboBox::activated, this, &LabWindow::chooseCathode);
     reveal_ = makeButton(this, "Pokaz1", tr("&Pokaż katodę"));
     reveal_->setToolTip(tr("Pokazuje metal nieznanej katody i jego pracę wyjścia"));
     connect(reveal_, &QPushButton::clicked, this, &LabWindow::askToReveal);
+}
 
+void LabWindow::buildTable() {
     meter_ = makeLabel(this, "wskazanie1");
     // Large enough to read from the back of a classroom, as a meter's dial would be: half as
     // large again as the window's 11 px text, in bold.
     meter_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px"));
     meter_->setToolTip(tr("Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze "
                           "je tabela"));
-    connect(&book, &LabBook::presentChanged, this, &LabWindow::showMeter);
+    connect(&book_, &LabBook::presentChanged, this, &LabWindow::showMeter);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tabela1"));
     table_->setAccessibleName(tr("Tabela pomiarów"));
-    table_->setModel(new ReadingsModel(book, table_));
+    table_->setModel(new ReadingsModel(book_, table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
@@ -117,93 +145,88 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + rowPadding);
+    table_->setMinimumHeight(150);
+    fitTableWidth();
     auto* deleteKey = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr,
                                     Qt::WidgetWithChildrenShortcut);
     deleteKey->setObjectName(QStringLiteral("Delete"));
     connect(deleteKey, &QShortcut::activated, this, &LabWindow::removeSelected);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { remove_->setEnabled(table_->selectionModel()->hasSelection()); });
+}
 
+void LabWindow::buildPlot() {
     plot_ = new PanelView(fitSize, this);
     plot_->setObjectName(QStringLiteral("rys4"));
     plot_->setAccessibleName(tr("Wykres dopasowania"));
     connect(plot_, &PanelView::redrawNeeded, this, &LabWindow::showFit);
-    exporter.addMenu(plot_, tr("dopasowanie"), [this](int scale) {
+    exporter_.addMenu(plot_, tr("dopasowanie"), [this](int scale) {
         QImage picture = scaledPicture(fitSize, scale);
-        drawFit(picture, book_.lab().plotPoints(), book_.lab().fit(), curveColour(), QLocale());
+        paintFit(picture);
         return picture;
     });
+}
 
-    auto* results = new QGridLayout;
-    const auto result = [this, results](const QString& name, const char* objectName) {
-        const int row = results->rowCount();
+void LabWindow::buildResults() {
+    results_ = new QGridLayout;
+    const auto result = [this](const QString& name, const char* objectName) {
+        const int row = results_->rowCount();
         auto* caption = new QLabel(name, this);
         caption->setObjectName(QStringLiteral("opis_") + QString::fromLatin1(objectName));
         QLabel* value = makeLabel(this, objectName);
         caption->setBuddy(value);
         // Read as the result it shows, described by its caption, as the main window's values.
         value->setAccessibleDescription(name);
-        results->addWidget(caption, row, 0);
-        results->addWidget(value, row, 1);
+        results_->addWidget(caption, row, 0);
+        results_->addWidget(value, row, 1);
         return value;
     };
     planck_ = result(tr("Stała Plancka:"), "wynikh");
     workFunction_ = result(tr("Praca wyjścia:"), "wynikW");
     threshold_ = result(tr("Częstotliwość graniczna:"), "wynikf0");
-    results->setColumnStretch(1, 1);
+    results_->setColumnStretch(1, 1);
     hint_ = makeLabel(this, "wskazowka1");
     hint_->setWordWrap(true);
 
     problem_ = makeLabel(this, "uwagi1");
     problem_->setWordWrap(true);
     problem_->setStyleSheet(QStringLiteral("color: #a00000"));
+}
 
+void LabWindow::arrange() {
     // One column, narrow enough to stand beside the main window on a school laptop's screen: the
     // commands on the readings, the table, the commands that take it out, the plot and the
     // results under it.
-    auto* cathodeRow = new QHBoxLayout;
-    cathodeRow->addWidget(cathodeCaption);
-    cathodeRow->addWidget(cathode_);
-    cathodeRow->addWidget(reveal_);
-    cathodeRow->addStretch();
-    auto* edit = new QHBoxLayout;
-    for (QPushButton* b : {recordButton, remove_, clear_}) {
-        edit->addWidget(b);
-    }
-    edit->addStretch();
-    auto* out = new QHBoxLayout;
-    out->addWidget(copy);
-    out->addWidget(save);
-    out->addStretch();
+    const auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* line = new QHBoxLayout;
+        for (QWidget* w : widgets) {
+            line->addWidget(w);
+        }
+        line->addStretch();
+        return line;
+    };
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(cathodeRow);
-    layout->addLayout(edit);
+    layout->addLayout(row({cathodeCaption_, cathode_, reveal_}));
+    layout->addLayout(row({record_, remove_, clear_}));
     layout->addWidget(meter_);
     layout->addWidget(table_, 1);
-    layout->addLayout(out);
+    layout->addLayout(row({copy_, save_}));
     layout->addWidget(plot_, 0, Qt::AlignHCenter);
-    layout->addLayout(results);
+    layout->addLayout(results_);
     layout->addWidget(hint_);
     layout->addWidget(problem_);
-    table_->setMinimumHeight(150);
-    fitTableWidth();
     // Tab goes as the eye does: the cathode, the commands on the readings, the table, the
     // commands that take it out, the plot.
     QWidget* previous = cathode_;
-    for (QWidget* next : std::initializer_list<QWidget*>{reveal_, recordButton, remove_, clear_,
-                                                         table_, copy, save, plot_}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{reveal_, record_, remove_, clear_, table_,
+                                                         copy_, save_, plot_}) {
         setTabOrder(previous, next);
         previous = next;
     }
+}
 
-    addHistoryActions(mainWindow);
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("F1"));
-    connect(helpKey, &QShortcut::activated, this, &LabWindow::showHelp);
-
-    auto* close = new QShortcut(QKeySequence::Cancel, this);
-    close->setObjectName(QStringLiteral("Escape"));
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-
-    connect(&book, &LabBook::changed, this, [this](LabBook::Change change, int row) {
+void LabWindow::connectBook() {
+    connect(&book_, &LabBook::changed, this, [this](LabBook::Change change, int row) {
         if (change == LabBook::Change::recorded) { // the new reading in view, alone selected
             const QModelIndex index = table_->model()->index(row, 0);
             table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
@@ -214,19 +237,12 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
         remove_->setEnabled(table_->selectionModel()->hasSelection());
         showFit();
     });
-    connect(&book, &LabBook::keepingProblemChanged, this, &LabWindow::showKeepingProblem);
-    connect(&book, &LabBook::cathodeChanged, this, [this] {
+    connect(&book_, &LabBook::keepingProblemChanged, this, &LabWindow::showKeepingProblem);
+    connect(&book_, &LabBook::cathodeChanged, this, [this] {
         showCathode();
         showFit();
         showMeter();
     });
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { remove_->setEnabled(table_->selectionModel()->hasSelection()); });
-    remove_->setEnabled(false);
-    showKeepingProblem(book.keepingProblem());
-    showCathode();
-    showFit();
-    showMeter();
 }
 
 void LabWindow::addHistoryActions(QWidget* mainWindow) {
@@ -287,6 +303,16 @@ void LabWindow::showMeter() {
     meter_->setAccessibleName(meterSpoken(current));
 }
 
+bool LabWindow::confirmed(const char* name, const QString& title, const QString& question) {
+    // Every question of the lab's window would lose readings or give a hidden cathode away on
+    // Yes, so No is the answer a stray Enter gives.
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setObjectName(QString::fromLatin1(name));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void LabWindow::showCathode() {
     const Cathode& cathode = book_.lab().cathode();
     const QSignalBlocker quiet(cathode_);
@@ -309,14 +335,10 @@ bool LabWindow::mayStartNewSeries() {
     if (count == 0) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, tr("Katoda"),
-                    tr("Pomiary należą do obecnej katody. Zmienić katodę i zacząć nową serię? "
-                       "Pomiary z tabeli (%1) zostaną usunięte.")
-                        .arg(count),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("zmianakatody"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return confirmed("zmianakatody", tr("Katoda"),
+                     tr("Pomiary należą do obecnej katody. Zmienić katodę i zacząć nową serię? "
+                        "Pomiary z tabeli (%1) zostaną usunięte.")
+                         .arg(count));
 }
 
 void LabWindow::chooseCathode(int index) {
@@ -343,14 +365,15 @@ void LabWindow::askToReveal() {
     if (!book_.lab().cathode().hidden()) {
         return;
     }
-    QMessageBox box(QMessageBox::Question, tr("Pokaż katodę"),
-                    tr("Pokazać metal katody i jego pracę wyjścia? Pomiary zostają w tabeli."),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("pokazpytanie"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes) {
+    if (confirmed("pokazpytanie", tr("Pokaż katodę"),
+                  tr("Pokazać metal katody i jego pracę wyjścia? Pomiary zostają w tabeli."))) {
         book_.revealCathode();
     }
+}
+
+void LabWindow::paintFit(QImage& picture) const {
+    const Lab& lab = book_.lab();
+    drawFit(picture, fitPlot(lab.plotPoints(), lab.fit()), curveColour(), QLocale());
 }
 
 void LabWindow::showFit() {
@@ -358,7 +381,7 @@ void LabWindow::showFit() {
     const std::optional<PlanckFit> fit = lab.fit();
     const std::vector<StoppingReading> points = stoppingReadings(lab.readings());
     const QLocale locale;
-    drawFit(plot_->image(), lab.plotPoints(), fit, curveColour(), locale);
+    paintFit(plot_->image());
     plot_->update();
     plot_->setAccessibleDescription(describeFit(points, fit, locale));
     clear_->setEnabled(!lab.readings().empty());
@@ -402,12 +425,8 @@ void LabWindow::askToClear() {
     if (count == 0) {
         return;
     }
-    QMessageBox box(QMessageBox::Question, tr("Wyczyść"),
-                    tr("Usunąć wszystkie pomiary z tabeli (%1)?").arg(count),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("wyczyscpytanie"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes) {
+    if (confirmed("wyczyscpytanie", tr("Wyczyść"),
+                  tr("Usunąć wszystkie pomiary z tabeli (%1)?").arg(count))) {
         book_.clear();
     }
 }

@@ -14,6 +14,8 @@ class LabHelpDialog;
 class PanelView;
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QImage;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -43,6 +45,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Built in parts, then laid out, then tied to the lab book.
+    void buildCommands(QAction* record);
+    void buildCathodeChoice();
+    void buildTable();
+    void buildPlot();
+    void buildResults();
+    void arrange();
+    void connectBook();
+    // A question with Yes and No, No by default; true on Yes. `name` is the box's objectName.
+    [[nodiscard]] bool confirmed(const char* name, const QString& title, const QString& question);
+
+    void paintFit(QImage& picture) const;
     void showFit();
     // The milliammeter's reading at the main window's present settings.
     void showMeter();
@@ -61,6 +75,11 @@ private:
 
     LabBook& book_;
     Exporter& exporter_;
+    QPushButton* record_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QLabel* cathodeCaption_ = nullptr;
+    QGridLayout* results_ = nullptr;
     QTableView* table_ = nullptr;
     PanelView* plot_ = nullptr;
     QLabel* planck_ = nullptr;

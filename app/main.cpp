@@ -1,7 +1,7 @@
-#include "app/language.hpp"
 #include "app/mainwindow.hpp"
 #include "app/projector.hpp"
-#include "app/teachercommands.hpp"
+#include "lab/teachercommands.hpp"
+#include "language/language.hpp"
 #include "style/fonts.hpp"
 
 #include <QApplication>

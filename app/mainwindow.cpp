@@ -1,16 +1,16 @@
 #include "app/mainwindow.hpp"
 
-#include "app/datatables.hpp"
 #include "app/exporter.hpp"
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/panelview.hpp"
 #include "app/quantityslider.hpp"
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
 #include "dialogs/framecentring.hpp"
+#include "lab/datatables.hpp"
+#include "lab/labbook.hpp"
+#include "language/numbers.hpp"
 #include "panels/descriptions.hpp"
-#include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 #include "resources/pictures.hpp"
 #include "style/fonts.hpp"
@@ -357,8 +357,7 @@ void MainWindow::followTimers() {
 }
 
 SceneInput MainWindow::sceneInput() const {
-    return {electrons_.electrons(), experiment_.intensityStep(), experiment_.voltageStep(),
-            experiment_.wavelength(), &colours_};
+    return lunawa::sceneInput(experiment_, electrons_.electrons(), &colours_);
 }
 
 void MainWindow::paintScene(QImage& picture) const {
@@ -366,14 +365,11 @@ void MainWindow::paintScene(QImage& picture) const {
 }
 
 void MainWindow::paintCharacteristic(QImage& picture) const {
-    lunawa::drawCharacteristic(picture, experiment_.intensityStep(), experiment_.wavelength(),
-                               experiment_.voltage(), experiment_.workFunction(), curveColour());
+    lunawa::drawCharacteristic(picture, characteristicPlot(experiment_), curveColour());
 }
 
 void MainWindow::paintEnergy(QImage& picture) const {
-    lunawa::drawEnergy(picture, experiment_.wavelength(),
-                       {experiment_.workFunction(), !experiment_.cathode().hidden()}, curveColour(),
-                       QLocale());
+    lunawa::drawEnergy(picture, energyPlot(experiment_), curveColour(), QLocale());
 }
 
 void MainWindow::drawScene() {

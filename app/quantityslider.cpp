@@ -1,6 +1,6 @@
 #include "app/quantityslider.hpp"
 
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

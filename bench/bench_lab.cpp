@@ -6,9 +6,10 @@
 // patience.
 
 #include "app/exporter.hpp"
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "bench/guibench.hpp"
+#include "lab/fileformats.hpp"
+#include "lab/labbook.hpp"
 #include "model/quantities.hpp"
 #include "model/readings.hpp"
 #include "panels/panels.hpp"
@@ -69,11 +70,12 @@ void BM_PanelPng(benchmark::State& state) {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     for (auto _ : state) {
         QImage characteristic = scaledPicture(characteristicSize, scale);
-        drawCharacteristic(characteristic, 5, 450, 0.0, standardWorkFunction, highlight);
+        drawCharacteristic(characteristic, {PhotocurrentCurve(5, 450, standardWorkFunction), 0.0},
+                           highlight);
         QImage energy = scaledPicture(energySize, scale);
-        drawEnergy(energy, 450, EnergyCathode{standardWorkFunction}, highlight, polish);
-        benchmark::DoNotOptimize(Exporter::png(characteristic).size());
-        benchmark::DoNotOptimize(Exporter::png(energy).size());
+        drawEnergy(energy, energyPlot(450, standardWorkFunction), highlight, polish);
+        benchmark::DoNotOptimize(pngFile(characteristic).size());
+        benchmark::DoNotOptimize(pngFile(energy).size());
     }
     state.SetItemsProcessed(2 * state.iterations()); // per panel: the time over items
 }
@@ -89,7 +91,7 @@ void BM_ScenePng(benchmark::State& state) {
     for (auto _ : state) {
         QImage scene = scaledPicture(sceneSize, 3);
         drawScene(scene, {electrons, 10, 0, 450, nullptr});
-        benchmark::DoNotOptimize(Exporter::png(scene).size());
+        benchmark::DoNotOptimize(pngFile(scene).size());
     }
 }
 BENCHMARK(BM_ScenePng)->Unit(benchmark::kMillisecond);

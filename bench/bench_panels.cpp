@@ -121,7 +121,8 @@ BENCHMARK(BM_MotionTick)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMic
 void BM_Characteristic(benchmark::State& state) {
     QImage panel(characteristicSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        drawCharacteristic(panel, 5, 450, 0.0, standardWorkFunction, highlight);
+        drawCharacteristic(panel, {PhotocurrentCurve(5, 450, standardWorkFunction), 0.0},
+                           highlight);
         benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }
@@ -132,7 +133,7 @@ void BM_Energy(benchmark::State& state) {
     QImage panel(energySize, QImage::Format_RGB32);
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     for (auto _ : state) {
-        drawEnergy(panel, 450, EnergyCathode{standardWorkFunction}, highlight, polish);
+        drawEnergy(panel, energyPlot(450, standardWorkFunction), highlight, polish);
         benchmark::DoNotOptimize(panel.constBits());
         benchmark::ClobberMemory();
     }

@@ -29,8 +29,7 @@ public:
     // Takes the reading at `index` into the fit or leaves it out; nothing where there is none.
     void setInFit(std::size_t index, bool inFit);
     void clear() { readings_.clear(); }
-    // The readings of an earlier session, in place of the present ones.
-    void restore(std::vector<Reading> readings) { readings_ = std::move(readings); }
+    // The series of an earlier session, its cathode and its readings, in place of the present one.
     void restore(SavedSeries series) {
         cathode_ = std::move(series.cathode);
         readings_ = std::move(series.readings);

@@ -36,10 +36,10 @@ struct PlanckFit {
     std::optional<double> workFunctionUncertainty; // eV
     UncertaintySource uncertaintySource = UncertaintySource::scatter;
 
+    // The fitted line's slope, h / e, in eV per 10^14 Hz.
+    [[nodiscard]] double slope() const { return planck / planckPerEnergySlope; }
     // The fitted line: Kmax in eV at the frequency f in 10^14 Hz.
-    [[nodiscard]] double kineticEnergyAt(double f) const {
-        return planck / planckPerEnergySlope * f - workFunction;
-    }
+    [[nodiscard]] double kineticEnergyAt(double f) const { return slope() * f - workFunction; }
 };
 
 // The fit of Kmax = h f - W to the readings, or nothing where they do not fix a line (fewer than

@@ -59,6 +59,38 @@ NumberTable energyData(int lambda, double w, bool withLine) {
     return table;
 }
 
+SceneInput sceneInput(const Experiment& experiment, std::span<const Electron> electrons,
+                      const SpectrumColours* colours) {
+    return {electrons, experiment.intensityStep(), experiment.voltageStep(),
+            experiment.wavelength(), colours};
+}
+
+CharacteristicPlot characteristicPlot(const Experiment& experiment) {
+    return {PhotocurrentCurve(experiment.intensityStep(), experiment.wavelength(),
+                              experiment.workFunction()),
+            experiment.voltage()};
+}
+
+EnergyPlot energyPlot(int lambda, double w, bool lineShown) {
+    return {{frequency(lambda), std::max(0.0, maxKineticEnergy(lambda, w))},
+            lineShown ? energyLine(w) : std::vector<EnergyPoint>{}};
+}
+
+EnergyPlot energyPlot(const Experiment& experiment) {
+    return energyPlot(experiment.wavelength(), experiment.workFunction(),
+                      !experiment.cathode().hidden());
+}
+
+FitPlot fitPlot(std::span<const PlotPoint> readings, const std::optional<PlanckFit>& fit) {
+    FitPlot plot{{}, fit};
+    plot.points.reserve(readings.size());
+    for (const PlotPoint& r : readings) {
+        // The fastest electrons just fail to reach the anode at U0: Kmax = -e U0, in eV -U0 in V.
+        plot.points.push_back({r.at.frequency, -r.at.voltage, r.marked, r.inFit});
+    }
+    return plot;
+}
+
 Axis roundAxis(double low, double high, double minSpan, int maxTicks) {
     if (high - low < minSpan) {
         const double middle = (low + high) / 2;

@@ -55,20 +55,18 @@ void axes(Surface& s) {
 
 } // namespace
 
-void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage, double w,
-                        const QColor& highlight) {
+void drawCharacteristic(QImage& panel, const CharacteristicPlot& plot, const QColor& highlight) {
     // The panel is redrawn whole from its white frame on, so drawing on it directly replaces the
     // picture just as a fresh bitmap copied over it would.
     Surface s(panel, characteristicSize);
     axes(s);
 
     // Column j stands for u = j / 68 - 2.25 V at x = j + 8, so u maps to x = 68 u + 161.
-    const PhotocurrentCurve photocurrent(pI, lambda, w);
     std::array<QPoint, columns> curve;
     for (int j = 1; j <= columns; ++j) {
         const double u = static_cast<double>(j) / pxPerVolt - 2.25;
         curve[static_cast<std::size_t>(j - 1)] = {j + 8,
-                                                  y0 - Round(pxPerSaturation * photocurrent.at(u))};
+                                                  y0 - Round(pxPerSaturation * plot.curve.at(u))};
     }
     s.setPenWidth(3);
     s.setPenColour(highlight);
@@ -78,7 +76,7 @@ void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage, doubl
     }
 
     // The operating point: column 17 at -2 V to 289 at +2 V.
-    const int k = std::clamp(Round(pxPerVolt * (voltage + 2.25)), 1, columns);
+    const int k = std::clamp(Round(pxPerVolt * (plot.voltage + 2.25)), 1, columns);
     const QPoint dot = curve[static_cast<std::size_t>(k - 1)];
     s.setPenColour(red);
     s.setBrushColour(red);

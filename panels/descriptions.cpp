@@ -1,6 +1,6 @@
 #include "panels/descriptions.hpp"
 
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The maximum kinetic energy of the photoelectrons against the frequency of the light.
 
+#include "language/numbers.hpp"
 #include "model/plotdata.hpp"
-#include "panels/numbers.hpp"
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
@@ -16,7 +16,7 @@ constexpr int x0 = 42;  // the origin; the f axis starts at 3 10^14 Hz
 constexpr int y0 = 225; // Kmax = 0
 constexpr int axisLength = 255;
 constexpr int axisHeight = 216;
-constexpr int pxPerFrequency = 42;  // per 10^14 Hz
+constexpr int pxPerFrequency = energyPxPerFrequency;
 constexpr int pxPerEnergy = 60 * 2; // per eV
 
 QPoint pixel(const EnergyPoint& p) {
@@ -52,12 +52,10 @@ void axes(Surface& s, const QLocale& locale) {
 
 } // namespace
 
-void drawEnergy(QImage& panel, int lambda, const EnergyCathode& cathode, const QColor& highlight,
+void drawEnergy(QImage& panel, const EnergyPlot& plot, const QColor& highlight,
                 const QLocale& locale) {
     // The present frequency on the line; below the threshold the dot sits on the f axis.
-    const int xd = Round((frequency(lambda) - energyFirstFrequency) * pxPerFrequency) + x0;
-    const int n = Round(maxKineticEnergy(lambda, cathode.workFunction) * pxPerEnergy);
-    const int yd = n >= 0 ? y0 - n : y0;
+    const QPoint dot = pixel(plot.point);
 
     // Drawn straight onto the panel: it is repainted whole from its white frame on.
     Surface s(panel, energySize);
@@ -66,14 +64,13 @@ void drawEnergy(QImage& panel, int lambda, const EnergyCathode& cathode, const Q
     // The law itself: nothing up to the threshold frequency, then Kmax = 1239 / lambda - W up to
     // 350 nm. For the photocell's own cathode, 2.14 eV, the knee is at 5.18 10^14 Hz (x = 134)
     // and the line ends at (276, 57), 1.40 eV.
-    if (cathode.lineShown) {
+    if (!plot.line.empty()) {
         s.setPenWidth(3);
         s.setPenColour(highlight);
-        const std::vector<EnergyPoint> line = energyLine(cathode.workFunction);
-        const QPoint first = pixel(line.front());
+        const QPoint first = pixel(plot.line.front());
         s.moveTo(first.x(), first.y());
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            const QPoint p = pixel(line[i]);
+        for (std::size_t i = 1; i < plot.line.size(); ++i) {
+            const QPoint p = pixel(plot.line[i]);
             s.lineTo(p.x(), p.y());
         }
     }
@@ -81,7 +78,7 @@ void drawEnergy(QImage& panel, int lambda, const EnergyCathode& cathode, const Q
     s.setPenColour(red);
     s.setBrushColour(red);
     s.setPenWidth(1);
-    s.ellipse(xd - 5, yd - 5, xd + 5, yd + 5);
+    s.ellipse(dot.x() - 5, dot.y() - 5, dot.x() + 5, dot.y() + 5);
 }
 
 } // namespace lunawa

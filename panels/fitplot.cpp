@@ -2,8 +2,7 @@
 // line Kmax = h f - W fitted through them, in the style of the energy plot. Its axes fit the
 // readings, on round ticks: a series of one cathode lies in a strip of f some 2 10^14 Hz wide.
 
-#include "model/plotdata.hpp"
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
@@ -44,19 +43,19 @@ struct Scale {
     }
 };
 
-Scale scaleFor(std::span<const PlotPoint> points) {
+Scale scaleFor(std::span<const FitPoint> points) {
     if (points.empty()) {
         return {.f = emptyFrequencies, .k = emptyEnergies};
     }
-    double fLow = points.front().at.frequency;
+    double fLow = points.front().frequency;
     double fHigh = fLow;
-    double kLow = -points.front().at.voltage;
+    double kLow = points.front().energy;
     double kHigh = kLow;
-    for (const PlotPoint& p : points) {
-        fLow = std::min(fLow, p.at.frequency);
-        fHigh = std::max(fHigh, p.at.frequency);
-        kLow = std::min(kLow, -p.at.voltage);
-        kHigh = std::max(kHigh, -p.at.voltage);
+    for (const FitPoint& p : points) {
+        fLow = std::min(fLow, p.frequency);
+        fHigh = std::max(fHigh, p.frequency);
+        kLow = std::min(kLow, p.energy);
+        kHigh = std::max(kHigh, p.energy);
     }
     // A lone reading, or readings at one light, amid 0.5 10^14 Hz and 0.25 eV.
     return {.f = roundAxis(fLow, fHigh, 0.5, frequencyTicks),
@@ -114,7 +113,7 @@ void axes(Surface& s, const Scale& scale, const QLocale& locale) {
 // The fitted line across the frame, cut where it leaves the energy range; nothing where it
 // never enters it.
 void fittedLine(Surface& s, const Scale& scale, const PlanckFit& fit, const QColor& colour) {
-    const double slope = fit.planck / planckPerEnergySlope; // eV per 10^14 Hz
+    const double slope = fit.slope(); // eV per 10^14 Hz
     const auto kmax = [&fit](double f) { return fit.kineticEnergyAt(f); };
     double from = scale.f.first;
     double to = scale.f.last;
@@ -139,15 +138,14 @@ void fittedLine(Surface& s, const Scale& scale, const PlanckFit& fit, const QCol
 
 } // namespace
 
-void drawFit(QImage& panel, std::span<const PlotPoint> points, const std::optional<PlanckFit>& fit,
-             const QColor& highlight, const QLocale& locale) {
+void drawFit(QImage& panel, const FitPlot& plot, const QColor& highlight, const QLocale& locale) {
     Surface s(panel, fitSize);
-    const Scale scale = scaleFor(points);
+    const Scale scale = scaleFor(plot.points);
     axes(s, scale, locale);
-    if (fit) {
-        fittedLine(s, scale, *fit, highlight);
+    if (plot.fit) {
+        fittedLine(s, scale, *plot.fit, highlight);
     }
-    // The points over the line, each where the reading puts it: Kmax in eV is -U0 in V. Red
+    // The points over the line, each where its reading puts it. Red
     // where it counts in the fit, grey where the student left it out; a ring where it is marked
     // as off its stopping voltage, a dot where it is at it. Readings repeated by a class fall
     // on the same pixel, and each place and kind is drawn once: the picture is the same, and a
@@ -155,12 +153,12 @@ void drawFit(QImage& panel, std::span<const PlotPoint> points, const std::option
     // never hides one.
     std::vector<unsigned char> drawn(static_cast<std::size_t>(fitSize.width() * fitSize.height()));
     for (const bool rings : {false, true}) {
-        for (const PlotPoint& p : points) {
+        for (const FitPoint& p : plot.points) {
             if (p.marked != rings) {
                 continue;
             }
-            const int x = Round(scale.x(p.at.frequency));
-            const int y = Round(scale.y(-p.at.voltage));
+            const int x = Round(scale.x(p.frequency));
+            const int y = Round(scale.y(p.energy));
             const auto kind = static_cast<unsigned char>(1U << (2 * int(p.inFit) + int(rings)));
             const std::size_t place = static_cast<std::size_t>(y) * fitSize.width() + x;
             if ((drawn[place] & kind) != 0) {

@@ -3,18 +3,13 @@
 // The three drawings of the main window. Each renderer repaints a whole panel image from explicit
 // inputs; none knows a widget.
 
-#include "model/colourtable.hpp"
-#include "model/electrons.hpp"
-#include "model/planckfit.hpp"
-#include "model/readings.hpp"
+#include "model/plotdata.hpp"
 
 #include <QColor>
 #include <QImage>
 #include <QLocale>
 #include <QRect>
 #include <QSize>
-#include <optional>
-#include <span>
 
 namespace lunawa {
 
@@ -27,14 +22,6 @@ inline constexpr QSize fitSize{340, 260};
 // with that device pixel ratio. The renderers draw a panel at the scale its picture is marked
 // with, in n x n device pixels for each logical pixel; a null or unmarked picture is drawn at 1.
 [[nodiscard]] QImage scaledPicture(QSize size, int scale);
-
-struct SceneInput {
-    std::span<const Electron> electrons;
-    int pI = 0;
-    int pU = 0;
-    int lambda = 450;
-    const SpectrumColours* colours = nullptr; // a table of the renderer's own when null
-};
 
 // The part of the scene that changes from one frame of the animation to the next: the lamp with
 // its beam, and the electrons under it. scripts/test-windows.sh reads the lamp's box from this
@@ -50,29 +37,22 @@ void drawScene(QImage& panel, const SceneInput& in);
 // picture drawn by either for the same pU.
 void drawSceneMotion(QImage& panel, const SceneInput& in);
 
-// The current-voltage characteristic of a cathode with work function `w` (eV) with the operating
-// point at `voltage` volts; `panel` is 340 x 260. `highlight` is the user's selection colour,
-// used for the curve.
-void drawCharacteristic(QImage& panel, int pI, int lambda, double voltage, double w,
-                        const QColor& highlight);
+// The current-voltage characteristic with the operating point; `panel` is 340 x 260.
+// `highlight` is the user's selection colour, used for the curve.
+void drawCharacteristic(QImage& panel, const CharacteristicPlot& plot, const QColor& highlight);
 
-// The energy plot's inputs besides the light's wavelength: the cathode's work function in eV and
-// whether its line is shown; a hidden cathode's line would give its work function away at the
-// knee.
-struct EnergyCathode {
-    double workFunction;
-    bool lineShown = true;
-};
+// The f axis of the energy plot and of the lab's plot: pixels per 10^14 Hz from its start at
+// energyFirstFrequency.
+inline constexpr int energyPxPerFrequency = 42;
 
 // The maximal kinetic energy against frequency with the present frequency marked; axis values use
 // the decimal separator of `locale`. `panel` is 340 x 260.
-void drawEnergy(QImage& panel, int lambda, const EnergyCathode& cathode, const QColor& highlight,
+void drawEnergy(QImage& panel, const EnergyPlot& plot, const QColor& highlight,
                 const QLocale& locale);
 
-// The lab's readings as points of Kmax = -e U0 against f, with the fitted line when there is one,
-// on axes that fit the points; axis values use the decimal separator of `locale`. `panel` is
+// The lab's readings as points of Kmax against f, with the fitted line when there is one, on
+// axes that fit the points; axis values use the decimal separator of `locale`. `panel` is
 // 340 x 260.
-void drawFit(QImage& panel, std::span<const PlotPoint> points, const std::optional<PlanckFit>& fit,
-             const QColor& highlight, const QLocale& locale);
+void drawFit(QImage& panel, const FitPlot& plot, const QColor& highlight, const QLocale& locale);
 
 } // namespace lunawa

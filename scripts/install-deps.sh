@@ -61,20 +61,21 @@ if $list; then
 fi
 
 # apt-get source needs a deb-src entry. Debian 12 ships only binary ones; add the source lists
-# of the same archive and suites in a file of our own, once, unless some source list is there.
+# of the same archive (the machine's own, a school's mirror where it has one) and suites in a
+# file of our own, once, unless some source list is there.
 if $windows && ! apt-cache showsrc qt6-base >/dev/null 2>&1; then
     root=()
     [ "$(id -u)" -eq 0 ] || root=(sudo)
-    list=/etc/apt/sources.list.d/lunawa-deb-src.sources
-    if [ ! -e "$list" ]; then
+    list=/etc/apt/sources.list.d/lunawa-deb-src.list
+    if [ ! -e "$list" ] && [ ! -e /etc/apt/sources.list.d/lunawa-deb-src.sources ]; then
         . /etc/os-release
+        archive=$(scripts/archive-sources.sh "$VERSION_CODENAME") || exit 1
         echo "Adding Debian's source lists for $VERSION_CODENAME in $list"
-        printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
-            "Suites: $VERSION_CODENAME $VERSION_CODENAME-updates" "Components: main" \
-            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
-            | "${root[@]}" tee "$list" >/dev/null
+        keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+        awk -v k="$keyring" '$3 !~ /-security$/ { $1 = "deb-src [signed-by=" k "]"; print }' \
+            <<<"$archive" | "${root[@]}" tee "$list" >/dev/null
     fi
-    "${root[@]}" apt-get update -qq
+    "${root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
 fi
 
 sudo=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make test-debian13: the sources and the Debian 12 package on Debian 13 (trixie), with its Qt 6.8.
 #   scripts/test-debian13.sh [RELEASE_BUILD [OUTPUT]]
-# Makes a Debian 13 system from Debian's archive with mmdebstrap, with the packages that
+# Makes a Debian 13 system from the machine's Debian archive with mmdebstrap, with the packages that
 # scripts/install-deps.sh installs, once, into ~/.cache/lunawa/debian13-<key> ($XDG_CACHE_HOME or
 # $LUNAWA_CACHE move it); the key is a hash of the suites, the variant and the package list, so a
 # changed list makes a new system and every later run on the machine reuses it. A system being
@@ -14,17 +14,16 @@
 #   - installs the package of RELEASE_BUILD (make package) with apt, starts the installed program
 #     on a private Xvfb and checks its window: its size, and its pixels, saved to
 #     OUTPUT/debian13-window.png.
-# Needs root (chroot, mount) and Debian's archive on the network.
+# Needs root (chroot, mount) and the Debian archive of the machine's apt sources on the network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=${1:-build-release}
 out=${2:-build-debian13}
 suite=trixie
-sources=(
-    "deb http://deb.debian.org/debian $suite main"
-    "deb http://deb.debian.org/debian $suite-updates main"
-    "deb http://deb.debian.org/debian-security $suite-security main"
-)
+# The archive the machine's own apt sources name (a school's mirror or proxy where it has one),
+# with Debian 13's suites.
+sources_text=$(scripts/archive-sources.sh "$suite") || exit 1
+mapfile -t sources <<<"$sources_text"
 variant=apt
 
 fail() {

@@ -134,7 +134,7 @@ echo "test-windows: installed into $installed with shortcut and uninstall entry"
 
 # The program's translations and Qt's own, byte for byte as the build made and found them.
 qt_translations=$(sed -n 's/^LUNAWA_QT_TRANSLATIONS:PATH=//p' "$build/CMakeCache.txt")
-scripts/embedded-qm.py "$installed/lunawa.exe" "$build"/app/lunawa_{uk,en}.qm \
+scripts/embedded-qm.py "$installed/lunawa.exe" "$build"/language/lunawa_{uk,en}.qm \
     "$qt_translations"/qtbase_{pl,uk,en}.qm || fail "lunawa.exe lacks a translation"
 
 # Ends the program of this main window and process with "Koniec", the third command on the menu

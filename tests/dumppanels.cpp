@@ -52,25 +52,24 @@ int main(int argc, char* argv[]) {
     save(scene(4, 40, 360, flying), "scene-uv");
     save(scene(7, 0, 520, flying), "scene-no-voltage");
     QImage panel;
-    drawCharacteristic(panel, 7, 450, 0.5, standardWorkFunction, highlight);
+    drawCharacteristic(panel, {PhotocurrentCurve(7, 450, standardWorkFunction), 0.5}, highlight);
     save(panel, "characteristic");
-    drawCharacteristic(panel, 10, 600, -1.5, standardWorkFunction, highlight);
+    drawCharacteristic(panel, {PhotocurrentCurve(10, 600, standardWorkFunction), -1.5}, highlight);
     save(panel, "characteristic-flat");
-    drawEnergy(panel, 450, EnergyCathode{standardWorkFunction}, highlight,
+    drawEnergy(panel, energyPlot(450, standardWorkFunction), highlight,
                QLocale(QLocale::Polish, QLocale::Poland));
     save(panel, "energy");
-    drawEnergy(panel, 700, EnergyCathode{standardWorkFunction}, highlight, QLocale::c());
+    drawEnergy(panel, energyPlot(700, standardWorkFunction), highlight, QLocale::c());
     save(panel, "energy-below-threshold");
     // Other cathodes: caesium's knee left of the photocell's own, zinc's line flat over the whole
     // slider, and a hidden metal's point without its line.
     const double caesium = metalData(Metal::caesium).workFunction;
-    drawEnergy(panel, 450, EnergyCathode{caesium}, highlight, QLocale::c());
+    drawEnergy(panel, energyPlot(450, caesium), highlight, QLocale::c());
     save(panel, "energy-caesium");
-    drawEnergy(panel, 450, EnergyCathode{metalData(Metal::zinc).workFunction}, highlight,
+    drawEnergy(panel, energyPlot(450, metalData(Metal::zinc).workFunction), highlight,
                QLocale::c());
     save(panel, "energy-zinc");
-    drawEnergy(panel, 450, EnergyCathode{.workFunction = caesium, .lineShown = false}, highlight,
-               QLocale::c());
+    drawEnergy(panel, energyPlot(450, caesium, false), highlight, QLocale::c());
     save(panel, "energy-hidden");
     // The lab's fit: a calcium series of five readings at their stopping voltages, one of them a
     // step off (a ring) and one left out of the fit (grey); and the empty plot.

@@ -4,7 +4,7 @@
 // program does (LUNAWA_TEST_MAIN); a test about the Polish wording itself pins Polish for its
 // duration, and a test that starts the program asks for the language its own texts are in.
 
-#include "app/language.hpp"
+#include "language/language.hpp"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

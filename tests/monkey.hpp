@@ -3,9 +3,9 @@
 // The seeded monkey: a main window with its timers held, random user events, the checks made
 // after each one, and the shrinking of a failing run to a short list that still fails.
 
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
+#include "lab/labbook.hpp"
 #include "tests/window.hpp"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // main() for the widget and panel tests: they run without a display, with the program's font
 // mapping, in the user's language as the program chooses it.
 
-#include "app/language.hpp"
+#include "language/language.hpp"
 #include "style/fonts.hpp"
 
 #include <QApplication>

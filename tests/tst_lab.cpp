@@ -4,12 +4,12 @@
 // by name or hidden behind a teacher's code, the hidden metal found by measuring and told
 // nowhere until it is shown.
 
-#include "app/cathodetexts.hpp"
-#include "app/labbook.hpp"
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
 #include "app/panelview.hpp"
 #include "dialogs/labhelpdialog.hpp"
+#include "lab/cathodetexts.hpp"
+#include "lab/labbook.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "tests/language.hpp"
@@ -312,7 +312,6 @@ private slots:
     void readingsKeptBetweenSessions();
     void unreadableFileSetAside();
     void secondProgramLeavesTheFileAlone();
-    void unfinishedSaveRemoved();
     void keepingProblemShownUntilMended();
     void tableOut_data();
     void tableOut();
@@ -365,7 +364,7 @@ void TestLab::fitThroughTheWindow() {
     // The plot shows a red point for every reading and the fitted line in the curves' colour.
     const QImage plot = w.form.labWindow()->findChild<PanelView*>(QStringLiteral("rys4"))->image();
     QImage expected = scaledPicture(fitSize, 1);
-    drawFit(expected, w.form.labBook().lab().plotPoints(), fit, QColor::fromRgb(highlight),
+    drawFit(expected, fitPlot(w.form.labBook().lab().plotPoints(), fit), QColor::fromRgb(highlight),
             QLocale());
     QCOMPARE(plot, expected);
 }
@@ -552,45 +551,40 @@ void TestLab::keyboard() {
     }
 }
 
-// The readings are in their file after every change and back in the next session.
+// The readings recorded through the window are the next session's table (the file's keeping
+// itself: tst_labbook).
 void TestLab::readingsKeptBetweenSessions() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data/readings.txt"));
-    const std::vector<Reading> kept{{380, -30, 10}, {540, -3, 4}};
     {
         Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
         record(w, {380, -30, 10});
         record(w, {540, -3, 4});
         record(w, {600, 0, 1});
-        w.form.labBook().remove(2);
-        QCOMPARE(parseSavedReadings(fileBytes(path).toStdString()), std::optional(kept));
+        w.trigger("Pomiary1");
+        table(w)->selectRow(2);
+        w.form.labWindow()->removeSelected();
     }
     Window again(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    again.trigger("Pomiary1");
+    const std::vector<Reading> kept{{380, -30, 10}, {540, -3, 4}};
     QCOMPARE(again.form.labBook().lab().readings(), kept);
-    QVERIFY(again.form.labBook().startNotice().isEmpty());
-    QVERIFY(again.form.labBook().keepingProblem().isEmpty());
+    QCOMPARE(table(again)->model()->rowCount(), 2);
+    QCOMPARE(table(again)->model()->index(1, 0).data().toString(), QStringLiteral("540"));
 }
 
-// A file that cannot be read is put aside under another name, whole, and said so once, after the
-// start-up hint; the lab starts empty and keeps its new readings in a new file.
+// A file that cannot be read is said once, after the start-up hint, in the words of the lab
+// book's notice (which names the file it was put aside as: tst_labbook).
 void TestLab::unreadableFileSetAside() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    const QByteArray broken("lunawa-readings 1\n450 -12 1");
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
+        file.write("lunawa-readings 1\n450 -12 1");
     }
     MainWindow form(std::make_unique<SeededRandom>(1), nullptr, path);
-    QVERIFY(form.labBook().lab().readings().empty());
-    const QStringList aside =
-        QDir(folder.path()).entryList({QStringLiteral("readings-unreadable-*.txt")});
-    QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileBytes(folder.filePath(aside.first())), broken);
-    QVERIFY2(form.labBook().startNotice().contains(aside.first()),
-             qPrintable(form.labBook().startNotice()));
-
+    QVERIFY(!form.labBook().startNotice().isEmpty());
     ModalAnswers answers(&form);
     QString said;
     answers.add([&said](QWidget* modal) {
@@ -601,52 +595,25 @@ void TestLab::unreadableFileSetAside() {
     form.hint()->close();
     QTRY_VERIFY(answers.allGiven());
     QCOMPARE(said, form.labBook().startNotice());
-
-    form.labBook().record({450, -12, 10});
-    QCOMPARE(fileBytes(path), QByteArray("lunawa-readings 1\n450 -12 10\n"));
 }
 
-// A second Lunawa started while the first keeps the file shows the same readings, says that its
-// own will not be kept, and never writes the file.
+// A second Lunawa started while the first keeps the file tells its user in the lab's window that
+// its readings will not be kept; the first says nothing.
 void TestLab::secondProgramLeavesTheFileAlone() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    MainWindow first(std::make_unique<SeededRandom>(1), nullptr, path);
-    first.labBook().record({450, -12, 10});
-    MainWindow second(std::make_unique<SeededRandom>(2), nullptr, path);
-    QCOMPARE(second.labBook().lab().readings(), first.labBook().lab().readings());
-    QVERIFY(!second.labBook().keepingProblem().isEmpty());
-    second.labBook().record({500, 0, 1});
-    first.labBook().record({380, -30, 5});
-    const std::vector<Reading> firsts{{450, -12, 10}, {380, -30, 5}};
-    QCOMPARE(parseSavedReadings(fileBytes(path).toStdString()), std::optional(firsts));
-    QVERIFY(first.labBook().keepingProblem().isEmpty());
-}
-
-// A program killed while it saved leaves the save's temporary beside the file; the next program
-// to hold the file removes it, and nothing else. One that does not hold the file touches none:
-// the holder may be writing it at that moment.
-void TestLab::unfinishedSaveRemoved() {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    const auto put = [&folder](const char* name) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("lunawa-readings 1\n450 -1");
+    Window first(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    record(first, {450, -12, 10});
+    Window second(std::make_unique<SeededRandom>(2), test::Ticks::Live, path);
+    first.trigger("Pomiary1");
+    second.trigger("Pomiary1");
+    const auto note = [](const Window& w) {
+        return w.form.labWindow()->findChild<QLabel*>(QStringLiteral("uwagi1"));
     };
-    put("readings.txt.Xk2PqZ");
-    put("readings.txt.old");
-    put("readings.txt.backup2");
-    put("notes.txt.Xk2PqZ");
-    const auto names = [&folder] {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    };
-    MainWindow first(std::make_unique<SeededRandom>(1), nullptr, path);
-    QCOMPARE(names(), (QStringList{"notes.txt.Xk2PqZ", "readings.txt.backup2", "readings.txt.lock",
-                                   "readings.txt.old"}));
-    put("readings.txt.abcDEF");
-    MainWindow second(std::make_unique<SeededRandom>(2), nullptr, path);
-    QVERIFY(names().contains(QStringLiteral("readings.txt.abcDEF")));
+    QVERIFY(note(first)->isHidden());
+    QVERIFY(!note(second)->isHidden());
+    QCOMPARE(note(second)->text(), second.form.labBook().keepingProblem());
+    QCOMPARE(table(second)->model()->rowCount(), 1);
 }
 
 // A save that fails is told in the lab's window, the readings stay, and the note goes once the
@@ -787,9 +754,10 @@ void TestLab::panelPictures() {
     if (panel == QLatin1String("rys1")) {
         drawScene(expected, {w.electrons(), w.pI(), w.pU(), w.lambda(), nullptr});
     } else if (panel == QLatin1String("rys2")) {
-        drawCharacteristic(expected, w.pI(), w.lambda(), w.pU() / 20.0, workFunction, curves);
+        drawCharacteristic(
+            expected, {PhotocurrentCurve(w.pI(), w.lambda(), workFunction), w.pU() / 20.0}, curves);
     } else {
-        drawEnergy(expected, w.lambda(), EnergyCathode{workFunction}, curves, QLocale());
+        drawEnergy(expected, energyPlot(w.lambda(), workFunction), curves, QLocale());
     }
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(polishFolder()));
@@ -916,10 +884,11 @@ void TestLab::cathodeByName() {
     QVERIFY(!w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->isEnabled());
 
     QImage energy = scaledPicture(energySize, 1);
-    drawEnergy(energy, 450, EnergyCathode{2.29}, QColor::fromRgb(highlight), QLocale());
+    drawEnergy(energy, energyPlot(450, 2.29), QColor::fromRgb(highlight), QLocale());
     QCOMPARE(w.panel("rys3"), energy);
     QImage characteristic = scaledPicture(characteristicSize, 1);
-    drawCharacteristic(characteristic, 10, 450, -0.6, 2.29, QColor::fromRgb(highlight));
+    drawCharacteristic(characteristic, {PhotocurrentCurve(10, 450, 2.29), -0.6},
+                       QColor::fromRgb(highlight));
     QCOMPARE(w.panel("rys2"), characteristic);
 
     // An empty series changes without asking; its results show the cathode's own W beside the fit.
@@ -1109,7 +1078,7 @@ void TestLab::hiddenCathodeNotTold() {
     QVERIFY(hidden.contains(translated("Cathodes", "Katoda: %1")
                                 .arg(translated("Cathodes", "nieznana (%1)").arg(code))));
     QImage energy = scaledPicture(energySize, 1);
-    drawEnergy(energy, 380, EnergyCathode{metalData(metal).workFunction, false},
+    drawEnergy(energy, energyPlot(380, metalData(metal).workFunction, false),
                QColor::fromRgb(highlight), QLocale());
     QCOMPARE(w.panel("rys3"), energy);
 
@@ -1118,8 +1087,8 @@ void TestLab::hiddenCathodeNotTold() {
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
     QVERIFY(answers.allGiven());
     QVERIFY(!told(everything()).isEmpty());
-    drawEnergy(energy, 380, EnergyCathode{metalData(metal).workFunction, true},
-               QColor::fromRgb(highlight), QLocale());
+    drawEnergy(energy, energyPlot(380, metalData(metal).workFunction), QColor::fromRgb(highlight),
+               QLocale());
     QCOMPARE(w.panel("rys3"), energy);
 }
 

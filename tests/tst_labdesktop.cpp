@@ -4,8 +4,8 @@
 // random moments while readings are being added.
 
 #include "app/labwindow.hpp"
-#include "app/language.hpp"
 #include "app/panelview.hpp"
+#include "language/language.hpp"
 #include "model/readings.hpp"
 #include "style/fonts.hpp"
 #include "tests/window.hpp"

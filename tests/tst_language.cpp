@@ -3,9 +3,9 @@
 // environment and its command line; the teacher's commands, which answer in the user's language
 // and say the same in every one.
 
-#include "app/cathodetexts.hpp"
-#include "app/language.hpp"
 #include "app/mainwindow.hpp"
+#include "lab/cathodetexts.hpp"
+#include "language/language.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
 

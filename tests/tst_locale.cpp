@@ -2,6 +2,8 @@
 // decimal separator may follow the locale; the digits stay 0-9, the minus sign '-', and there is
 // no grouping.
 
+#include "language/numbers.hpp"
+#include "model/tables.hpp"
 #include "panels/surface.hpp"
 #include "tests/testmain.hpp"
 #include "tests/window.hpp"
@@ -53,6 +55,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void numbersShown_data();
     void numbersShown();
+    void zeroWithoutSign_data();
+    void zeroWithoutSign();
 };
 
 void TestLocale::numbersShown_data() {
@@ -73,6 +77,38 @@ void TestLocale::numbersShown_data() {
 
 // The sliders as a screen reader reads them and the value labels after each slider has moved,
 // and the axis values of both plots.
+// One rule for every number the program writes, on the panels, the labels and in the tables: a
+// value that rounds to zero at its decimals is a zero, without a minus sign; any other keeps its
+// sign. Under the user's separator, whatever the locale.
+void TestLocale::zeroWithoutSign_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pl -0.004") << "pl_PL" << -0.004 << 2 << "0,00";
+    QTest::newRow("pl -0.0") << "pl_PL" << -0.0 << 2 << "0,00";
+    QTest::newRow("pl -0.0049 to 3") << "pl_PL" << -0.0049 << 3 << "-0,005";
+    QTest::newRow("en -0.4 to 0") << "en_US" << -0.4 << 0 << "0";
+    QTest::newRow("en -0.6 to 0") << "en_US" << -0.6 << 0 << "-1";
+    QTest::newRow("sv -0.001") << "sv_SE" << -0.001 << 1 << "0,0";
+    QTest::newRow("sv -0.55") << "sv_SE" << -0.55 << 2 << "-0,55";
+    QTest::newRow("ar -0.00001") << "ar_EG" << -0.00001 << 2 << QStringLiteral("0\u066b00");
+}
+
+void TestLocale::zeroWithoutSign() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    const QLocale l(locale);
+    QCOMPARE(fixedNumber(value, decimals, l), shown);
+    // The tables' text, written by the model with the separator as one character, agrees where
+    // the separator is one.
+    if (l.decimalPoint().size() == 1 && l.decimalPoint().at(0).unicode() < 0x100) {
+        QCOMPARE(QString::fromStdString(fixedText(value, decimals, decimalPointOf(l))), shown);
+    }
+}
+
 void TestLocale::numbersShown() {
     QFETCH(QString, locale);
     QFETCH(QString, point);

@@ -509,7 +509,7 @@ void TestMainWindow::energyPanelInUserLocale() {
     Window w;
     w.step(QStringLiteral("L400"));
     QImage expected;
-    drawEnergy(expected, 400, EnergyCathode{standardWorkFunction}, QColor::fromRgb(highlight),
+    drawEnergy(expected, energyPlot(400, standardWorkFunction), QColor::fromRgb(highlight),
                QLocale(locale));
     QCOMPARE(w.panel("rys3"), expected);
 }

@@ -219,13 +219,13 @@ private:
     static QImage characteristic(int scale, int pI, int lambda, double voltage,
                                  double w = standardWorkFunction) {
         QImage drawn = scaledPicture(characteristicSize, scale);
-        drawCharacteristic(drawn, pI, lambda, voltage, w, highlighted());
+        drawCharacteristic(drawn, {PhotocurrentCurve(pI, lambda, w), voltage}, highlighted());
         return blockCentres(drawn, scale);
     }
     static QImage energy(int scale, int lambda, const QLocale& locale = QLocale::c(),
-                         const EnergyCathode& cathode = EnergyCathode{standardWorkFunction}) {
+                         double w = standardWorkFunction, bool lineShown = true) {
         QImage drawn = scaledPicture(energySize, scale);
-        drawEnergy(drawn, lambda, cathode, highlighted(), locale);
+        drawEnergy(drawn, energyPlot(lambda, w, lineShown), highlighted(), locale);
         return blockCentres(drawn, scale);
     }
 
@@ -1416,7 +1416,7 @@ void TestPanels::energyLineOfTheCathode() {
     QFETCH(double, w);
     QFETCH(QList<QPoint>, on);
     QFETCH(QList<QPoint>, off);
-    const QImage p = energy(scale, 760, QLocale::c(), EnergyCathode{w});
+    const QImage p = energy(scale, 760, QLocale::c(), w);
     for (const QPoint& q : on) {
         QVERIFY2(p.pixel(q) == highlight,
                  qPrintable(QStringLiteral("(%1, %2) is off the line").arg(q.x()).arg(q.y())));
@@ -1445,7 +1445,7 @@ void TestPanels::energyPointWithoutTheLine() {
     QFETCH(int, scale);
     QFETCH(double, w);
     QFETCH(QPoint, dot);
-    const QImage p = energy(scale, 450, QLocale::c(), {.workFunction = w, .lineShown = false});
+    const QImage p = energy(scale, 450, QLocale::c(), w, false);
     QCOMPARE(highlightAbove(p, p.height()), 0);
     const QString mismatch = redDotMismatch(p, dot);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -1516,7 +1516,7 @@ void TestPanels::scaledPanelsAreNotBlownUp() {
     if (panel == 1) {
         lunawa::drawScene(p, {{}, 10, 20, 450, &colours_});
     } else {
-        lunawa::drawEnergy(p, 450, EnergyCathode{standardWorkFunction}, highlight, QLocale::c());
+        lunawa::drawEnergy(p, energyPlot(450, standardWorkFunction), highlight, QLocale::c());
     }
     QCOMPARE(p.devicePixelRatio(), qreal(n));
     int mixed = 0;

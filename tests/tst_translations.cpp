@@ -4,9 +4,9 @@
 // into a control), and nothing left in Polish where a translation is shown.
 
 #include "app/labwindow.hpp"
-#include "app/language.hpp"
 #include "dialogs/aboutdialog.hpp"
 #include "dialogs/descriptiondialog.hpp"
+#include "language/language.hpp"
 #include "model/quantities.hpp"
 #include "panels/panels.hpp"
 #include "tests/testmain.hpp"
@@ -611,10 +611,11 @@ void TestTranslations::plotCaptionsFit() {
     QFETCH(QString, language);
     useLanguageAndLocale(language);
     QImage characteristic;
-    drawCharacteristic(characteristic, 10, 450, 0.0, standardWorkFunction, Qt::blue);
+    drawCharacteristic(characteristic, {PhotocurrentCurve(10, 450, standardWorkFunction), 0.0},
+                       Qt::blue);
     QVERIFY(frameIntact(characteristic));
     QImage energy;
-    drawEnergy(energy, 450, EnergyCathode{standardWorkFunction}, Qt::blue, QLocale());
+    drawEnergy(energy, energyPlot(450, standardWorkFunction), Qt::blue, QLocale());
     QVERIFY(frameIntact(energy));
 }
 

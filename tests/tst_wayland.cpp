@@ -344,9 +344,10 @@ void TestWayland::panelsAtOutputDensity() {
     const bool characteristic = panel == QLatin1String("rys2");
     QImage expected = scaledPicture(characteristic ? characteristicSize : energySize, scale);
     if (characteristic) {
-        drawCharacteristic(expected, 0, 450, 0.0, standardWorkFunction, highlight);
+        drawCharacteristic(expected, {PhotocurrentCurve(0, 450, standardWorkFunction), 0.0},
+                           highlight);
     } else {
-        drawEnergy(expected, 450, EnergyCathode{standardWorkFunction}, highlight,
+        drawEnergy(expected, energyPlot(450, standardWorkFunction), highlight,
                    QLocale(QLocale::Polish, QLocale::Poland));
     }
     expected = expected.convertToFormat(QImage::Format_RGB32);

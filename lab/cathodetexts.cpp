@@ -1,6 +1,6 @@
-#include "app/cathodetexts.hpp"
+#include "lab/cathodetexts.hpp"
 
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
 
 #include <QCoreApplication>
 #include <cmath>

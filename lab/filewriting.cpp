@@ -1,4 +1,4 @@
-#include "app/filewriting.hpp"
+#include "lab/filewriting.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // The lab's readings in the running program: the one way in for every change to them, which
 // keeps them in their file after each change, undo and redo included, and tells the views.
 
-#include "app/readingsfile.hpp"
+#include "lab/readingsfile.hpp"
 #include "model/lab.hpp"
 #include "model/quantities.hpp"
 

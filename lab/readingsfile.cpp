@@ -1,6 +1,6 @@
-#include "app/readingsfile.hpp"
+#include "lab/readingsfile.hpp"
 
-#include "app/filewriting.hpp"
+#include "lab/filewriting.hpp"
 
 #include <QCoreApplication>
 #include <QDateTime>

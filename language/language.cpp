@@ -1,4 +1,4 @@
-#include "app/language.hpp"
+#include "language/language.hpp"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "app/labbook.hpp"
+#include "lab/labbook.hpp"
 
 #include <QDir>
 #include <QUndoCommand>

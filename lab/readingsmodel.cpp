@@ -1,8 +1,8 @@
-#include "app/readingsmodel.hpp"
+#include "lab/readingsmodel.hpp"
 
-#include "app/datatables.hpp"
-#include "app/labbook.hpp"
-#include "panels/numbers.hpp"
+#include "lab/datatables.hpp"
+#include "lab/labbook.hpp"
+#include "language/numbers.hpp"
 #include "style/colours.hpp"
 
 #include <QColor>

@@ -8,7 +8,8 @@
 
 namespace lunawa {
 
-// `value` in fixed notation with `decimals` decimals ("-0,55" under Polish, "-0.55" under C).
+// `value` in fixed notation with `decimals` decimals ("-0,55" under Polish, "-0.55" under C); a
+// value that rounds to zero is "0,00", with no minus sign.
 QString fixedNumber(double value, int decimals, const QLocale& locale = QLocale());
 
 // The decimal separator of `locale` as one character for tables of text; '.' where the locale's

@@ -1,6 +1,6 @@
-#include "app/datatables.hpp"
+#include "lab/datatables.hpp"
 
-#include "app/cathodetexts.hpp"
+#include "lab/cathodetexts.hpp"
 #include "model/plotdata.hpp"
 
 #include <QCoreApplication>

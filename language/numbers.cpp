@@ -1,11 +1,14 @@
-#include "panels/numbers.hpp"
+#include "language/numbers.hpp"
+
+#include "model/tables.hpp"
 
 namespace lunawa {
 
 QString fixedNumber(double value, int decimals, const QLocale& locale) {
-    // QLocale would also bring its own minus sign (U+2212 in Swedish and Finnish), its digits
-    // (Arabic-Indic in Arabic and Persian) and its grouping; the C format has none of them.
-    QString text = QString::number(value, 'f', decimals);
+    // The model's text, with its one rule for a zero (no minus sign on -0.001 at two decimals),
+    // and only the separator made the user's. QLocale would also bring its own minus sign (U+2212
+    // in Swedish and Finnish), its digits (Arabic-Indic in Arabic and Persian) and its grouping.
+    QString text = QString::fromStdString(fixedText(value, decimals, '.'));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0) {
         text.replace(point, 1, locale.decimalPoint());

@@ -1,7 +1,7 @@
-#include "app/teachercommands.hpp"
+#include "lab/teachercommands.hpp"
 
-#include "app/cathodetexts.hpp"
-#include "app/language.hpp"
+#include "lab/cathodetexts.hpp"
+#include "language/language.hpp"
 #include "model/cathode.hpp"
 
 #include <QByteArray>
