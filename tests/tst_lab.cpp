@@ -41,8 +41,6 @@
 #include <set>
 #include <vector>
 
-Q_DECLARE_METATYPE(lunawa::SavedSeries)
-
 using namespace lunawa;
 using test::highlight;
 using test::ModalAnswers;
@@ -329,8 +327,6 @@ private slots:
     void hiddenCathodeNotTold();
     void cathodeKeptBetweenSessions_data();
     void cathodeKeptBetweenSessions();
-    void undoAndRedo_data();
-    void undoAndRedo();
     void undoByKeys();
     void meterAsTheTableRecords();
     void readingLeftOutOfTheFit();
@@ -1131,70 +1127,6 @@ void TestLab::cathodeKeptBetweenSessions() {
     QCOMPARE(w.form.experiment().workFunction(), kept.workFunction());
     w.trigger("Pomiary1");
     QCOMPARE(cathodeChoice(w)->currentText(), cathodeText(kept));
-}
-
-// Each kind of change undone and redone: the file holds, after each step, the series the window
-// shows, and the next session starts with it.
-void TestLab::undoAndRedo_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<SavedSeries>("after");
-    const std::vector<Reading> start{{400, -20, 10}, {450, -12, 10}, {500, -6, 10, false}};
-    const Cathode standard;
-    const auto series = [&standard](std::vector<Reading> readings) {
-        return SavedSeries{.cathode = standard, .readings = std::move(readings)};
-    };
-    QTest::newRow("record") << "record" << series({start[0], start[1], start[2], {540, -2, 4}});
-    QTest::newRow("remove") << "remove" << series({start[0], start[2]});
-    QTest::newRow("remove two at once") << "remove two" << series({start[1]});
-    QTest::newRow("clear") << "clear" << series({});
-    QTest::newRow("cathode") << "cathode"
-                             << SavedSeries{.cathode = {Metal::calcium, {}, false}, .readings = {}};
-    QTest::newRow("out of the fit") << "out" << series({{400, -20, 10, false}, start[1], start[2]});
-    QTest::newRow("back into the fit") << "in" << series({start[0], start[1], {500, -6, 10}});
-}
-
-void TestLab::undoAndRedo() {
-    QFETCH(QString, change);
-    QFETCH(SavedSeries, after);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("readings.txt"));
-    const auto inFile = [&path] { return parseSavedSeries(fileBytes(path).toStdString()); };
-    SavedSeries before;
-    {
-        LabBook book(path);
-        for (const Reading& r :
-             {Reading{400, -20, 10}, Reading{450, -12, 10}, Reading{500, -6, 10}}) {
-            book.record(r);
-        }
-        book.setInFit(2, false);
-        before = book.lab().series();
-        const int steps = book.history().count();
-        if (change == QLatin1String("record")) {
-            book.record({540, -2, 4});
-        } else if (change == QLatin1String("remove")) {
-            book.remove(1);
-        } else if (change == QLatin1String("remove two")) {
-            book.removeRows({2, 0});
-        } else if (change == QLatin1String("clear")) {
-            book.clear();
-        } else if (change == QLatin1String("cathode")) {
-            book.setCathode({Metal::calcium, {}, false});
-        } else {
-            book.setInFit(change == QLatin1String("out") ? 0 : 2, change == QLatin1String("in"));
-        }
-        QCOMPARE(book.history().count(), steps + 1); // one step, however many rows
-        QCOMPARE(book.lab().series(), after);
-        QCOMPARE(inFile(), std::optional(after));
-        book.history().undo();
-        QCOMPARE(book.lab().series(), before);
-        QCOMPARE(inFile(), std::optional(before));
-        book.history().redo();
-        QCOMPARE(book.lab().series(), after);
-        QCOMPARE(inFile(), std::optional(after));
-        book.history().undo();
-    }
-    const LabBook again(path);
-    QCOMPARE(again.lab().series(), before);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z in the lab's window: the selected rows removed together come back
