@@ -292,6 +292,8 @@ private slots:
     void energyLineOfTheCathode();
     void energyPointWithoutTheLine_data();
     void energyPointWithoutTheLine();
+    void fitPointsClearOfCaptions_data();
+    void fitPointsClearOfCaptions();
 
     // Drawn at n device pixels per logical pixel.
     void scaledLineIsNPixelsWide_data();
@@ -1451,6 +1453,61 @@ void TestPanels::energyPointWithoutTheLine() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(at(p, 296, 225), QColor(Qt::black)); // the f axis to its end
     QCOMPARE(at(p, 42, 10), QColor(Qt::black));   // the Kmax axis
+}
+
+// The lab's plot fits its axes to the readings wherever they lie: every point inside the frame
+// the axes draw, and no caption or number inside that frame, so that no point covers a
+// caption. Readings as a class takes them (f in 10^14 Hz, Kmax in eV).
+void TestPanels::fitPointsClearOfCaptions_data() {
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::newRow("calcium") << QList<QPointF>{{8.57, 0.7}, {8.11, 0.5}, {7.69, 0.2}, {7.32, 0.05}};
+    QTest::newRow("caesium, wide") << QList<QPointF>{{8.57, 1.6}, {7.0, 0.95}, {4.8, 0.05}};
+    QTest::newRow("one reading") << QList<QPointF>{{6.67, 0.6}};
+    QTest::newRow("one light") << QList<QPointF>{{6.0, 0.3}, {6.0, 0.35}, {6.0, 0.25}};
+    QTest::newRow("off the line, below zero")
+        << QList<QPointF>{{5.0, -0.5}, {8.57, 2.0}, {3.95, 0.0}};
+}
+
+void TestPanels::fitPointsClearOfCaptions() {
+    QFETCH(QList<QPointF>, points);
+    FitPlot plot;
+    for (const QPointF& p : points) {
+        plot.points.push_back(
+            {.frequency = p.x(), .energy = p.y(), .marked = false, .inFit = true});
+    }
+    QImage panel;
+    drawFit(panel, plot, Qt::blue, QLocale::c());
+    Surface s(panel);
+    // The axes: the row and the column with the most black pixels, the Kmax axis's top end.
+    std::vector<int> rows(static_cast<std::size_t>(s.height()));
+    std::vector<int> columns(static_cast<std::size_t>(s.width()));
+    for (const auto& [x, y] : pixelsOf(s, black)) {
+        ++rows.at(static_cast<std::size_t>(y));
+        ++columns.at(static_cast<std::size_t>(x));
+    }
+    const int axisY = static_cast<int>(std::max_element(rows.begin(), rows.end()) - rows.begin());
+    const int axisX =
+        static_cast<int>(std::max_element(columns.begin(), columns.end()) - columns.begin());
+    int top = 0;
+    while (top < s.height() && s.pixel(axisX, top) != black) {
+        ++top;
+    }
+    const PixelSet red = pixelsOf(s, lunawa::red);
+    QVERIFY(red.size() >= 20); // a dot at least, however many fall together
+    for (const auto& [x, y] : red) {
+        QVERIFY2(x > axisX && y < axisY && y > top,
+                 qPrintable(QStringLiteral("a point at (%1, %2)").arg(x).arg(y)));
+    }
+    // Inside the frame only the white ground, the points and the grey line of Kmax = 0: text,
+    // smoothed or not, has other shades.
+    constexpr int tickClear = 6; // px past the ticks
+    for (int y = top + 1; y < axisY - tickClear; ++y) {
+        for (int x = axisX + tickClear; x < s.width() - 1; ++x) {
+            const QRgb pixel = s.pixel(x, y);
+            QVERIFY2(pixel == white || pixel == lunawa::red || pixel == grey,
+                     qPrintable(QStringLiteral("text at (%1, %2) inside the frame").arg(x).arg(y)));
+        }
+    }
 }
 
 // A 1-px line drawn n times larger: n device pixels across in every column (row, when steep) of
