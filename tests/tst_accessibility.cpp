@@ -4,6 +4,7 @@
 // runs once in each of its languages, under that language's locale. The lab's window is read by
 // another client (atspi_lab.py): its table cell by cell with the columns' headers, and the fit.
 
+#include "app/labtexts.hpp"
 #include "lab/datatables.hpp"
 #include "language/language.hpp"
 #include "model/lab.hpp"
@@ -663,6 +664,15 @@ void TestAccessibility::labHeard() {
         QCOMPARE(found->toObject().value(QLatin1String("name")).toString(), result.second);
     }
     QVERIFY(planckText(*fit, polish).contains(u','));
+    // The milliammeter's live reading, heard as a sentence with its unit in words, no "I =":
+    // at the start the lamp is off and the meter reads zero.
+    const QString meter = meterSpoken(0.0, polish);
+    QVERIFY(meter.contains(QStringLiteral("0,000")) && !meter.contains(u'='));
+    QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                         [&meter](const QJsonValue& l) {
+                             return l.toObject().value(QLatin1String("name")).toString() == meter;
+                         }),
+             qPrintable(QStringLiteral("no label heard as \"%1\"").arg(meter)));
     const QJsonArray images = heard.value(QLatin1String("images")).toArray();
     const auto plot = std::find_if(images.begin(), images.end(), [](const QJsonValue& i) {
         return i.toObject().value(QLatin1String("name")).toString() ==
