@@ -92,6 +92,13 @@ bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& 
     return !path.isEmpty() && write(parent, path, csvFile(table));
 }
 
+bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
+                        const QByteArray& bytes) {
+    QString chosen = filter;
+    const QString path = askWhere(parent, stem, {filter}, &chosen);
+    return !path.isEmpty() && write(parent, path, bytes);
+}
+
 bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
                            const Picture& draw) {
     const QSize size = draw(1).size();

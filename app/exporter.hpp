@@ -34,6 +34,9 @@ public:
     // when the file was written. `stem` is the file's suggested name without its ending.
     bool saveTable(QWidget* parent, const QString& stem, const lunawa::TextTable& table);
     bool savePicture(QWidget* parent, const QString& stem, int screenScale, const Picture& draw);
+    // Any other file: `filter` names its type and ending, "Dokument PDF (*.pdf)".
+    bool saveFile(QWidget* parent, const QString& stem, const QString& filter,
+                  const QByteArray& bytes);
 
     // The context menu of a panel: copy and save its picture, and where `data` is given, its
     // numbers. Opens on a right click and on the keyboard's menu key.

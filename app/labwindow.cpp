@@ -4,17 +4,21 @@
 #include "app/exporter.hpp"
 #include "app/labtexts.hpp"
 #include "app/panelview.hpp"
+#include "app/paperdialog.hpp"
 #include "dialogs/labhelpdialog.hpp"
 #include "lab/cathodetexts.hpp"
+#include "lab/codesheets.hpp"
 #include "lab/datatables.hpp"
 #include "lab/labbook.hpp"
 #include "lab/readingsmodel.hpp"
+#include "lab/reportpage.hpp"
 #include "language/numbers.hpp"
 #include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,6 +62,10 @@ constexpr int rowPadding = 6;
 constexpr int codeEntry = -1;
 constexpr int askForCodeEntry = -2;
 
+// The class codes a sheet holds at most, a few classes' worth; the command line makes more.
+constexpr int maxPaperCodes = 200;
+constexpr int defaultClassSize = 30;
+
 } // namespace
 
 LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget* mainWindow)
@@ -99,6 +107,18 @@ void LabWindow::buildCommands(QAction* record) {
     save_ = makeButton(this, "Zapisz1", tr("&Zapisz…"));
     save_->setToolTip(tr("Zapisuje tabelę w pliku CSV"));
     connect(save_, &QPushButton::clicked, this, &LabWindow::saveTable);
+    report_ = makeButton(this, "Raport1", tr("&Raport…"));
+    // Ctrl+P as printing is everywhere, beside the button's own Alt key.
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    printKey->setObjectName(QStringLiteral("Print"));
+    connect(printKey, &QShortcut::activated, this, &LabWindow::showReport);
+    report_->setToolTip(tr("Sprawozdanie na jednej stronie A4: do druku albo w pliku PDF (%1)")
+                            .arg(printKey->key().toString(QKeySequence::NativeText)));
+    connect(report_, &QPushButton::clicked, this, &LabWindow::showReport);
+    codes_ = makeButton(this, "Kody1", tr("Kody dla k&lasy…"));
+    codes_->setToolTip(tr("Kody nieznanych katod dla uczniów, na kartkach do pocięcia, "
+                          "i klucz dla nauczyciela"));
+    connect(codes_, &QPushButton::clicked, this, &LabWindow::showClassCodes);
 
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     close->setObjectName(QStringLiteral("Escape"));
@@ -162,7 +182,7 @@ void LabWindow::buildPlot() {
     connect(plot_, &PanelView::redrawNeeded, this, &LabWindow::showFit);
     exporter_.addMenu(plot_, tr("dopasowanie"), [this](int scale) {
         QImage picture = scaledPicture(fitSize, scale);
-        paintFit(picture);
+        paintFit(picture, book_.lab());
         return picture;
     });
 }
@@ -210,7 +230,7 @@ void LabWindow::arrange() {
     layout->addLayout(row({record_, remove_, clear_}));
     layout->addWidget(meter_);
     layout->addWidget(table_, 1);
-    layout->addLayout(row({copy_, save_}));
+    layout->addLayout(row({copy_, save_, report_, codes_}));
     layout->addWidget(plot_, 0, Qt::AlignHCenter);
     layout->addLayout(results_);
     layout->addWidget(hint_);
@@ -219,7 +239,7 @@ void LabWindow::arrange() {
     // commands that take it out, the plot.
     QWidget* previous = cathode_;
     for (QWidget* next : std::initializer_list<QWidget*>{reveal_, record_, remove_, clear_, table_,
-                                                         copy_, save_, plot_}) {
+                                                         copy_, save_, report_, codes_, plot_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -371,8 +391,7 @@ void LabWindow::askToReveal() {
     }
 }
 
-void LabWindow::paintFit(QImage& picture) const {
-    const Lab& lab = book_.lab();
+void LabWindow::paintFit(QImage& picture, const Lab& lab) {
     drawFit(picture, fitPlot(lab.plotPoints(), lab.fit()), curveColour(), QLocale());
 }
 
@@ -381,7 +400,7 @@ void LabWindow::showFit() {
     const std::optional<PlanckFit> fit = lab.fit();
     const std::vector<StoppingReading> points = stoppingReadings(lab.readings());
     const QLocale locale;
-    paintFit(plot_->image());
+    paintFit(plot_->image(), book_.lab());
     plot_->update();
     plot_->setAccessibleDescription(describeFit(points, fit, locale));
     clear_->setEnabled(!lab.readings().empty());
@@ -405,6 +424,63 @@ void LabWindow::showFit() {
     }
     threshold_->setText(tr("f0 = %1").arg(thresholdText(*fit, locale)));
     hint_->setText(uncertaintyNote(*fit, locale));
+}
+
+void LabWindow::showReport() {
+    // The page as the series stands now: a copy, so that the preview drawn again later shows
+    // the same page.
+    const PaperDocument report{.title = tr("Sprawozdanie z pomiarów"),
+                               .stem = tr("sprawozdanie"),
+                               .pages = 1,
+                               .draw = [lab = book_.lab(), date = QDate::currentDate()](
+                                           QPainter& painter, const QRectF& area, int) {
+                                   drawReport(painter, area,
+                                              {.lab = lab, .date = date, .plot = [&lab](int scale) {
+                                                   QImage picture = scaledPicture(fitSize, scale);
+                                                   paintFit(picture, lab);
+                                                   return picture;
+                                               }});
+                               }};
+    PaperDialog dialog({report},
+                       tr("Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie."),
+                       exporter_, this);
+    dialog.setWindowTitle(tr("Raport"));
+    dialog.exec();
+}
+
+void LabWindow::showClassCodes() {
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("liczbakodow"));
+    ask.setWindowTitle(tr("Kody dla klasy"));
+    ask.setLabelText(tr("Ilu uczniów ma klasa? Każdy dostanie inny kod:"));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(1, maxPaperCodes);
+    ask.setIntValue(defaultClassSize);
+    if (ask.exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::vector<std::string> codes = freshClassCodes(ask.intValue());
+    const auto count = static_cast<int>(codes.size());
+    const PaperDocument slips{.title = tr("Kody katod dla uczniów"),
+                              .stem = tr("kody-uczniowie"),
+                              .pages = slipPages(count),
+                              .draw = [codes](QPainter& painter, const QRectF& area, int page) {
+                                  drawSlips(painter, area, codes, page);
+                              }};
+    const PaperDocument key{.title = tr("Klucz kodów katod"),
+                            .stem = tr("klucz-kodow"),
+                            .pages = keyPages(count),
+                            .draw = [entries = codeKey(codes), date = QDate::currentDate()](
+                                        QPainter& painter, const QRectF& area, int page) {
+                                drawKey(painter, area, entries, page, date);
+                            }};
+    PaperDialog dialog({slips, key},
+                       tr("Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; "
+                          "klucz jest dla nauczyciela.")
+                           .arg(count),
+                       exporter_, this);
+    dialog.setWindowTitle(tr("Kody dla klasy"));
+    dialog.exec();
 }
 
 void LabWindow::showKeepingProblem(const QString& problem) {

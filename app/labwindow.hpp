@@ -11,6 +11,9 @@
 class Exporter;
 class LabBook;
 class LabHelpDialog;
+namespace lunawa {
+class Lab;
+}
 class PanelView;
 class QAction;
 class QComboBox;
@@ -40,6 +43,11 @@ public:
     void askToReveal();
     // F1: the help page of the exercise, beside the windows.
     void showHelp();
+    // "Raport…": the series on one page, to print or save as PDF.
+    void showReport();
+    // "Kody dla klasy…": as many codes as the class has students, asked for, on slips to cut
+    // and in a key for the teacher.
+    void showClassCodes();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,7 +64,8 @@ private:
     // A question with Yes and No, No by default; true on Yes. `name` is the box's objectName.
     [[nodiscard]] bool confirmed(const char* name, const QString& title, const QString& question);
 
-    void paintFit(QImage& picture) const;
+    // The fit's plot of `lab` as this window shows it, on `picture` at its scale.
+    static void paintFit(QImage& picture, const lunawa::Lab& lab);
     void showFit();
     // The milliammeter's reading at the main window's present settings.
     void showMeter();
@@ -77,6 +86,8 @@ private:
     Exporter& exporter_;
     QPushButton* record_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* report_ = nullptr;
+    QPushButton* codes_ = nullptr;
     QPushButton* save_ = nullptr;
     QLabel* cathodeCaption_ = nullptr;
     QGridLayout* results_ = nullptr;

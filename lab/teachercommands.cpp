@@ -1,6 +1,7 @@
 #include "lab/teachercommands.hpp"
 
 #include "lab/cathodetexts.hpp"
+#include "lab/codesheets.hpp"
 #include "language/language.hpp"
 #include "model/cathode.hpp"
 
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QString>
 #include <cstdio>
-#include <random>
 #include <string_view>
 
 #ifdef Q_OS_WIN
@@ -53,7 +53,7 @@ int cathodeOf(const QString& typed) {
                  0);
 }
 
-int codesForClass(const QString& typed) {
+int codesForClass(const QString& typed, bool withKey) {
     bool number = false;
     const int count = typed.toInt(&number);
     if (!number || count < 1 || count > maxClassCodes) {
@@ -65,12 +65,16 @@ int codesForClass(const QString& typed) {
                 .arg(typed),
             2);
     }
-    // Another set at every call, so that this year's class cannot use last year's list.
-    std::random_device entropy;
-    const std::uint64_t seed = (std::uint64_t{entropy()} << 32U) ^ entropy();
+    const std::vector<std::string> codes = freshClassCodes(count);
     QString lines;
-    for (const std::string& code : classCodes(count, seed)) {
-        lines += QString::fromStdString(code) + QLatin1Char('\n');
+    if (withKey) {
+        for (const CodeKeyEntry& entry : codeKey(codes)) {
+            lines += keyLine(entry) + QLatin1Char('\n');
+        }
+    } else {
+        for (const std::string& code : codes) {
+            lines += QString::fromStdString(code) + QLatin1Char('\n');
+        }
     }
     lines.chop(1);
     return print(stdout, lines, 0);
@@ -78,11 +82,30 @@ int codesForClass(const QString& typed) {
 
 } // namespace
 
+QString commandLineHelp() {
+    return QCoreApplication::translate(
+        "TeacherCommands",
+        "Użycie: lunawa [OPCJA]\n"
+        "Symulacja zjawiska fotoelektrycznego zewnętrznego.\n"
+        "\n"
+        "  --language KOD              język programu: pl, uk albo en\n"
+        "  --cathode-of KOD            metal, który kryje kod katody od nauczyciela\n"
+        "  --cathode-codes LICZBA      tyle różnych kodów katod, jeden w wierszu\n"
+        "  --cathode-codes LICZBA --key\n"
+        "                              kody z kluczem: kod, metal i praca wyjścia\n"
+        "  --help                      ten opis\n"
+        "  --version                   wersja programu");
+}
+
 std::optional<int> runTeacherCommand(int argc, char* argv[]) {
     constexpr std::string_view of = "--cathode-of";
     constexpr std::string_view codes = "--cathode-codes";
+    constexpr std::string_view key = "--key";
+    constexpr std::string_view help = "--help";
+    constexpr std::string_view version = "--version";
     int at = 1;
-    while (at < argc && argv[at] != of && argv[at] != codes) {
+    while (at < argc && argv[at] != of && argv[at] != codes && argv[at] != help &&
+           argv[at] != version) {
         ++at;
     }
     if (at == argc) {
@@ -93,17 +116,26 @@ std::optional<int> runTeacherCommand(int argc, char* argv[]) {
     useUserLanguage(app);
     const QStringList arguments = QCoreApplication::arguments();
     const QString& command = arguments.at(at);
+    if (command == QLatin1String(help.data())) {
+        return print(stdout, commandLineHelp(), 0);
+    }
+    if (command == QLatin1String(version.data())) {
+        return print(stdout, QStringLiteral("Lunawa " LUNAWA_VERSION), 0);
+    }
     if (at + 1 >= arguments.size()) {
         return print(
             stderr,
             command == QLatin1String(of.data())
                 ? QCoreApplication::translate("TeacherCommands", "Użycie: lunawa --cathode-of KOD")
                 : QCoreApplication::translate("TeacherCommands",
-                                              "Użycie: lunawa --cathode-codes LICZBA"),
+                                              "Użycie: lunawa --cathode-codes LICZBA [--key]"),
             2);
     }
     const QString& value = arguments.at(at + 1);
-    return command == QLatin1String(of.data()) ? cathodeOf(value) : codesForClass(value);
+    if (command == QLatin1String(of.data())) {
+        return cathodeOf(value);
+    }
+    return codesForClass(value, arguments.contains(QLatin1String(key.data())));
 }
 
 } // namespace lunawa

@@ -39,6 +39,10 @@ packages=(
     # The program as a native Wayland client (tst_wayland): Qt's Wayland platform plugin, and a
     # headless compositor with its screenshot client.
     qt6-wayland weston
+    # The lab's report and the class's codes on paper (tst_paper): a print spooler with a
+    # virtual printer that writes PDF files, and poppler's tools that read a PDF's text and
+    # render its pages.
+    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     # The test on Debian 13 (make test-debian13): a Debian system made from Debian's archive.
     mmdebstrap
 )

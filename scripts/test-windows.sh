@@ -3,7 +3,8 @@
 #   scripts/test-windows.sh BUILD HOST_BUILD
 # 1. Every test suite of the cross build, through ctest and scripts/wine-test.sh, each with a
 #    timeout, in the caller's language; the suites that exist only in the native build
-#    (HOST_BUILD) are named.
+#    (HOST_BUILD) are named. The lab's reports that tst_paper saved as PDF under a Polish folder
+#    name are read back with pdftotext.
 # From here on the user's language is set for each step; Polish unless the step says otherwise.
 # 2. The installer speaks the user's language: started under Ukrainian, English and Polish, it
 #    offers that language first and its window has that language's title; it is cancelled.
@@ -12,7 +13,8 @@
 #    at 100 % and 450 nm pixel for pixel as the native program draws it, and "Koniec" ending it
 #    with status 0. Under Ukrainian and English its hint has the translated title, from
 #    resources/translations; with --language pl it is Polish again.
-#    The teacher's commands print what the native program prints, in each language.
+#    The teacher's commands, the key of a class's codes, --help and --version print what the
+#    native program prints, in each language.
 #    Then the uninstaller, run silently, takes everything away again.
 # 3. Before the uninstaller, under openbox: the installed program's main window and "O programie"
 #    keep their size when asked for another, and give the window manager a minimum size equal to
@@ -56,12 +58,29 @@ echo "test-windows: fresh Wine prefix in $((SECONDS - t)) s"
 # 1. The test suites.
 t=$SECONDS
 suites_status=0
+rm -rf "$build/paper" # where tst_paper leaves the reports it saves
 (cd "$build" && ctest --output-on-failure --timeout 300) || suites_status=$?
 echo "test-windows: test suites under Wine in $((SECONDS - t)) s"
 linux_only=$(comm -23 <(cd "$host" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort) \
                       <(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort))
 echo "test-windows: Linux only, not run under Wine:" $linux_only
 [ $suites_status -eq 0 ] || fail "a test suite failed under Wine"
+
+# The reports tst_paper saved as PDF under Wine into a folder of Polish letters, read back here
+# by poppler's pdftotext: each must hold every text the test listed beside it, the table's rows
+# and the results, whatever spaces the page's layout puts between their words.
+t=$SECONDS
+paper="$build/paper/Pomiary ąęśł"
+reports=("$paper"/*.pdf)
+[ -f "${reports[0]}" ] || fail "tst_paper left no report in $paper"
+for pdf in "${reports[@]}"; do
+    [ -f "$pdf.expected" ] || fail "no list of the texts $(basename "$pdf") must hold"
+    text=$(pdftotext -layout "$pdf" - | tr -s ' \n' ' ')
+    while IFS= read -r want; do
+        [[ "$text" == *"$want"* ]] || fail "$(basename "$pdf") saved under Wine lacks \"$want\""
+    done <"$pdf.expected"
+done
+echo "test-windows: ${#reports[@]} reports saved under Wine read back in $((SECONDS - t)) s"
 
 # The user's language. Wine makes the user's UI language (GetUserPreferredUILanguages, which
 # Qt's QLocale::uiLanguages() and the installer read) from the locale of LANG, but only from a
@@ -250,6 +269,23 @@ for locale in pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8; do
         want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" --cathode-of "$code")
         [ "$got" = "$want" ] || fail "under LANG=$locale --cathode-of $code printed \"$got\", not \"$want\""
     done
+done
+# --help and --version as the native program prints them, and a class's key: each of its lines as
+# --cathode-of says of its code, in each language.
+for locale in pl_PL.UTF-8 uk_UA.UTF-8 en_US.UTF-8; do
+    for option in --help --version; do
+        got=$(LANG=$locale wine "$installed/lunawa.exe" $option 2>/dev/null | tr -d '\r') ||
+            fail "$option ended with status $?"
+        want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" $option)
+        [ "$got" = "$want" ] || fail "under LANG=$locale $option printed \"$got\", not \"$want\""
+    done
+    LANG=$locale wine "$installed/lunawa.exe" --cathode-codes 40 --key 2>/dev/null |
+        tr -d '\r' >"$scratch/key.txt" || fail "--cathode-codes 40 --key ended with status $?"
+    [ "$(wc -l <"$scratch/key.txt")" -eq 40 ] || fail "--cathode-codes 40 --key gave no 40 lines"
+    while IFS= read -r line; do
+        want=$(LC_ALL=$locale LANGUAGE= "$host/app/lunawa" --cathode-of "${line%%:*}")
+        [ "$line" = "$want" ] || fail "under LANG=$locale the key says \"$line\", not \"$want\""
+    done <"$scratch/key.txt"
 done
 wine "$installed/lunawa.exe" --cathode-codes 1000 2>/dev/null | tr -d '\r' >"$scratch/codes.txt" ||
     fail "--cathode-codes ended with status $?"

@@ -82,10 +82,11 @@ int main(int argc, char* argv[]) {
     }
     series[2].voltageStep -= 3;
     series[4].inFit = false;
-    drawFit(panel, plotPoints(series, calcium), fitPlanck(stoppingReadings(series), voltage(1)),
+    drawFit(panel,
+            fitPlot(plotPoints(series, calcium), fitPlanck(stoppingReadings(series), voltage(1))),
             highlight, QLocale(QLocale::Polish, QLocale::Poland));
     save(panel, "fit-calcium");
-    drawFit(panel, {}, std::nullopt, highlight, QLocale::c());
+    drawFit(panel, FitPlot{}, highlight, QLocale::c());
     save(panel, "fit-empty");
     if (!ok) {
         std::fprintf(stderr, "could not save every picture in %s\n", argv[1]);

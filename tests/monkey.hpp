@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -84,7 +85,8 @@ enum class Kind {
     Redo,      // Ctrl+Shift+Z's command
     FitTick,   // a row's "w dopasowaniu" ticked or cleared
     Help,      // the exercise's help page opened by F1's command and closed
-    WrongCode  // "Nieznana…" with a code that is none, the warning answered, then cancelled
+    WrongCode, // "Nieznana…" with a code that is none, the warning answered, then cancelled
+    Paper      // "Raport…" or "Kody dla klasy…" with a class of path[0], its preview shown
 };
 
 struct Event {
@@ -141,6 +143,10 @@ inline QString describe(const Event& e) {
         return QStringLiteral("Pomoc: pomiary, opened and closed");
     case Kind::WrongCode:
         return QStringLiteral("Nieznana…, a wrong code, cancelled");
+    case Kind::Paper:
+        return e.key == 0
+                   ? QStringLiteral("Raport, previewed")
+                   : QStringLiteral("Kody dla klasy for %1, key previewed").arg(e.path.front());
     }
     return {};
 }
@@ -174,6 +180,9 @@ public:
                 e.path = {uniform(0, 40)};
             } else if (kind == Kind::Clear) {
                 e.key = uniform(0, 3) == 0 ? 1 : 0;
+            } else if (kind == Kind::Paper) {
+                e.key = uniform(0, 1);
+                e.path = {uniform(1, 200)};
             } else if (kind == Kind::Drag) {
                 const int stops = uniform(2, 8);
                 for (int i = 0; i < stops; ++i) {
@@ -197,7 +206,7 @@ private:
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
             Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Undo, 10},
             Weight{Kind::Redo, 6},       Weight{Kind::FitTick, 5},     Weight{Kind::Help, 2},
-            Weight{Kind::WrongCode, 2},
+            Weight{Kind::WrongCode, 2},  Weight{Kind::Paper, 2},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -246,6 +255,8 @@ struct Coverage {
     int fitTicks = 0;    // readings taken out of the fit or back
     int helpPages = 0;   // help pages opened and closed
     int wrongCodes = 0;  // wrong codes kept in their dialog
+    int reports = 0;     // reports previewed
+    int codeSheets = 0;  // keys of class codes previewed
     std::size_t mostReadings = 0;
 };
 
@@ -354,6 +365,7 @@ public:
         case Kind::FitTick:
         case Kind::Help:
         case Kind::WrongCode:
+        case Kind::Paper:
             if (auto f = applyLab(e)) {
                 return f;
             }
@@ -372,7 +384,8 @@ public:
         // an emission tick sets its timer's next interval.
         const bool loopRan = e.kind == Kind::Idle || e.kind == Kind::Description ||
                              e.kind == Kind::About || e.kind == Kind::Clear ||
-                             e.kind == Kind::Help || e.kind == Kind::WrongCode;
+                             e.kind == Kind::Help || e.kind == Kind::WrongCode ||
+                             e.kind == Kind::Paper;
         if (!loopRan) {
             const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
             if (auto f = checkCountdowns(motionStopped_ ? -1 : motionLeft,
@@ -584,6 +597,14 @@ private:
             ++coverage_.wrongCodes;
             break;
         }
+        case Kind::Paper:
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            if (auto f = previewPaper(*lab, e)) {
+                return f;
+            }
+            break;
         case Kind::LabWindow:
             if (lab != nullptr && lab->isVisible()) {
                 lab->close();
@@ -605,8 +626,61 @@ private:
         undone_.clear();
     }
 
-    // The lab holds exactly the readings recorded and not removed, in order, and its table shows
-    // each one's wavelength and voltage in the row of the same place.
+    // A document of the lab's paper dialog previewed and the dialogs closed again: the report
+    // of the table as it stands, or the key of a class's codes. The preview draws every page.
+    std::optional<Failure> previewPaper(LabWindow& lab, const Event& e) {
+        const bool report = e.key == 0;
+        const int students = e.path.front();
+        QStringList titles;
+        {
+            test::ModalAnswers answers(&w_.form);
+            if (!report) {
+                answers.add([students](QWidget* modal) {
+                    auto* ask = qobject_cast<QInputDialog*>(modal);
+                    if (ask != nullptr) {
+                        ask->setIntValue(students);
+                    }
+                    QTimer::singleShot(0, modal, [ask, modal] {
+                        if (ask != nullptr) {
+                            ask->accept();
+                        } else {
+                            modal->close();
+                        }
+                    });
+                });
+            }
+            const QString preview =
+                report ? QStringLiteral("Podglad1") : QStringLiteral("Podglad2");
+            // The preview opens inside the click and is closed by the next answer; the dialog
+            // closes after it, or at once where no preview opened.
+            answers.add([preview](QWidget* modal) {
+                auto* button = modal->findChild<QPushButton*>(preview);
+                QTimer::singleShot(0, modal, [button, modal] {
+                    if (button != nullptr) {
+                        button->click();
+                    }
+                    modal->close();
+                });
+            });
+            answers.add([](QWidget* modal) { QTimer::singleShot(0, modal, &QWidget::close); });
+            lab.findChild<QPushButton*>(report ? QStringLiteral("Raport1")
+                                               : QStringLiteral("Kody1"))
+                ->click();
+            titles = answers.titles();
+        }
+        const QString expected =
+            report ? QCoreApplication::translate("LabWindow", "Sprawozdanie z pomiarów")
+                   : QCoreApplication::translate("LabWindow", "Klucz kodów katod");
+        if (!titles.contains(expected)) {
+            return fail("paper", QStringLiteral("no preview \"%1\" opened, saw %2")
+                                     .arg(expected, titles.join(QStringLiteral(", "))));
+        }
+        ++(report ? coverage_.reports : coverage_.codeSheets);
+        return std::nullopt;
+    }
+
+    // The lab holds exactly the readings recorded and not removed, in order, and its table
+    // shows each one's wavelength and voltage in the row of the same place.
     std::optional<Failure> checkLab() const {
         if (w_.form.labBook().lab().readings() != readings_) {
             return fail("lab readings", QStringLiteral("the lab holds %1 readings, expected %2")
@@ -706,9 +780,9 @@ private:
         return std::nullopt;
     }
 
-    // Every electron is a finite point of the strip that came out of the cathode, live or frozen,
-    // and the model's count of frozen ones, which lets a sweep with nothing to do return at once,
-    // is right.
+    // Every electron is a finite point of the strip that came out of the cathode, live or
+    // frozen, and the model's count of frozen ones, which lets a sweep with nothing to do
+    // return at once, is right.
     std::optional<Failure> checkElectrons() const {
         std::size_t frozenCount = 0;
         for (const Electron& c : w_.electrons()) {
@@ -739,8 +813,8 @@ private:
     }
 
     // Switching on a timer that runs already leaves its countdown alone, or dragging a slider
-    // would keep putting off the next emission: a timer that ran before the event and runs after
-    // it has no more time left than before. -1 skips a timer.
+    // would keep putting off the next emission: a timer that ran before the event and runs
+    // after it has no more time left than before. -1 skips a timer.
     std::optional<Failure> checkCountdowns(int motionLeft, int emissionLeft) const {
         const std::array<std::tuple<const char*, const QTimer*, int>, 2> timers{{
             {"Timer1", w_.motionTimer(), motionLeft},
@@ -790,9 +864,9 @@ private:
         return std::nullopt;
     }
 
-    // An emission tick removes exactly the frozen electrons, keeps the others in order, adds one
-    // at the cathode with a speed from the photon energy, and sets the next interval; none comes
-    // at or beyond the threshold wavelength.
+    // An emission tick removes exactly the frozen electrons, keeps the others in order, adds
+    // one at the cathode with a speed from the photon energy, and sets the next interval; none
+    // comes at or beyond the threshold wavelength.
     std::optional<Failure> checkEmission() {
         const int lambda = w_.lambda();
         const int pI = w_.pI();
@@ -872,8 +946,8 @@ inline std::optional<Failure> replay(std::uint64_t seed, bool plantedFault,
 }
 
 // Delta debugging: drops chunks of events, halves first and single events last, as long as the
-// rest still fails the same check, and cuts whatever follows the failure. Stops refining when the
-// deadline passes and returns the shortest list found so far.
+// rest still fails the same check, and cuts whatever follows the failure. Stops refining when
+// the deadline passes and returns the shortest list found so far.
 template <typename Item>
 std::vector<Item>
 shrink(std::vector<Item> items,

@@ -521,7 +521,8 @@ void TestLab::keyboard() {
     table(w)->selectRow(0); // so that "Usuń pomiar" is enabled and takes the focus
     QSet<QChar> letters;
     for (const char* name :
-         {"opis_katoda1", "Pokaz1", "Dopisz1", "Usun1", "Wyczysc1", "Kopiuj1", "Zapisz1"}) {
+         {"opis_katoda1", "Pokaz1", "Dopisz1", "Usun1", "Wyczysc1", "Kopiuj1", "Zapisz1", "Raport1",
+          "Kody1"}) {
         const auto* control = lab->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control != nullptr, name);
         const auto* label = qobject_cast<const QLabel*>(control);
@@ -540,7 +541,8 @@ void TestLab::keyboard() {
     QVERIFY(QTest::qWaitForWindowActive(lab));
     lab->findChild<QPushButton*>(QStringLiteral("Dopisz1"))->setFocus();
     for (const char* name :
-         {"Usun1", "Wyczysc1", "tabela1", "Kopiuj1", "Zapisz1", "rys4", "katoda1", "Dopisz1"}) {
+         {"Usun1", "Wyczysc1", "tabela1", "Kopiuj1", "Zapisz1", "Raport1", "Kody1", "rys4",
+          "katoda1", "Dopisz1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() != nullptr, name);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

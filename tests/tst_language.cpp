@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.hpp"
 #include "lab/cathodetexts.hpp"
+#include "lab/teachercommands.hpp"
 #include "language/language.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <map>
 #include <memory>
 #include <utility>
@@ -87,6 +89,10 @@ private slots:
     void teacherGetsCodesForClass();
     void teacherCommandRefused_data();
     void teacherCommandRefused();
+    void teacherGetsKey_data();
+    void teacherGetsKey();
+    void helpAndVersion_data();
+    void helpAndVersion();
 #endif
 };
 
@@ -422,6 +428,7 @@ void TestLanguage::teacherCommandRefused_data() {
     QTest::newRow("too many codes") << QStringList{"--cathode-codes", "10001"};
     QTest::newRow("not a number") << QStringList{"--cathode-codes", "sto"};
     QTest::newRow("no count") << QStringList{"--cathode-codes"};
+    QTest::newRow("key without count") << QStringList{"--cathode-codes", "--key"};
 }
 
 // A wrong command says why on the error output and ends with status 2, printing nothing a
@@ -432,6 +439,68 @@ void TestLanguage::teacherCommandRefused() {
     QCOMPARE(run.status, 2);
     QVERIFY(run.output.isEmpty());
     QVERIFY(!run.errors.trimmed().isEmpty());
+}
+
+void TestLanguage::teacherGetsKey_data() {
+    teacherFindsMetalOfCode_data();
+}
+
+// The key of a class's codes, as its sheet for the teacher has it: every code once, in the order
+// of the codes, each with the metal its own table gives, in the user's language and with the
+// user's decimal separator.
+void TestLanguage::teacherGetsKey() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const CommandRun run = runCommand(
+        {QStringLiteral("--cathode-codes"), QStringLiteral("120"), QStringLiteral("--key")},
+        locale);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+    const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 120);
+    QStringList codes;
+    std::set<Metal> metals;
+    const ScopedLanguage scope(language);
+    for (const QString& line : lines) {
+        const QString code = line.section(QStringLiteral(": "), 0, 0);
+        const std::optional<Cathode> cathode = cathodeOfCode(code.toStdString());
+        QVERIFY2(cathode && QString::fromStdString(cathode->code) == code, qPrintable(line));
+        QCOMPARE(line.section(QStringLiteral(": "), 1),
+                 metalChoiceText(cathode->metal, QLocale(locale)));
+        codes << code;
+        metals.insert(cathode->metal);
+    }
+    QStringList sorted = codes;
+    sorted.sort();
+    QCOMPARE(codes, sorted);
+    sorted.removeDuplicates();
+    QCOMPARE(sorted.size(), 120);
+    QCOMPARE(metals.size(), codedMetals().size());
+}
+
+void TestLanguage::helpAndVersion_data() {
+    teacherFindsMetalOfCode_data();
+}
+
+// --help and --version print in the user's language without any display and end with 0, the
+// options the help names being the ones the program takes.
+void TestLanguage::helpAndVersion() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const CommandRun help = runCommand({QStringLiteral("--help")}, locale);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.errors.isEmpty(), qPrintable(help.errors));
+    for (const char* option :
+         {"--language", "--cathode-of", "--cathode-codes", "--key", "--help", "--version"}) {
+        QVERIFY2(help.output.contains(QLatin1String(option)), option);
+    }
+    const ScopedLanguage scope(language);
+    QCOMPARE(help.output, commandLineHelp() + QLatin1Char('\n'));
+    const CommandRun version = runCommand({QStringLiteral("--version")}, locale);
+    QCOMPARE(version.status, 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^Lunawa \\d+\\.\\d+\\.\\d+\n$"))
+                .match(version.output)
+                .hasMatch());
 }
 #endif
 

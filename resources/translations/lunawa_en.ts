@@ -113,6 +113,41 @@ Copyright: © The Lunawa authors.</translation>
     </message>
 </context>
 <context>
+    <name>CodeSheets</name>
+    <message>
+        <source>strona %1 z %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lunawa: kod katody</source>
+        <translation>Lunawa: cathode code</translation>
+    </message>
+    <message>
+        <source>„Pomiary” → Katoda → %1</source>
+        <translation>“Measurements” → Cathode → %1</translation>
+    </message>
+    <message>
+        <source>Klucz kodów katod: tylko dla nauczyciela</source>
+        <translation>Key to the cathode codes: for the teacher only</translation>
+    </message>
+    <message>
+        <source>%1 · kodów: %2 · %3</source>
+        <translation>%1 · codes: %2 · %3</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>DataTables</name>
     <message>
         <source>↑ zwiększ U</source>
@@ -774,6 +809,66 @@ Copyright: © The Lunawa authors.</translation>
         <translation>W = %1 (cathode: %2)</translation>
     </message>
     <message>
+        <source>&amp;Raport…</source>
+        <translation>Re&amp;port…</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie na jednej stronie A4: do druku albo w pliku PDF (%1)</source>
+        <translation>A report on one A4 page: to print or as a PDF file (%1)</translation>
+    </message>
+    <message>
+        <source>Kody dla k&amp;lasy…</source>
+        <translation>Class c&amp;odes…</translation>
+    </message>
+    <message>
+        <source>Kody nieznanych katod dla uczniów, na kartkach do pocięcia, i klucz dla nauczyciela</source>
+        <translation>Codes of unknown cathodes for the students, on slips to cut, and a key for the teacher</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z pomiarów</source>
+        <translation>Measurement report</translation>
+    </message>
+    <message>
+        <source>sprawozdanie</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie.</source>
+        <translation>A report with the table, the plot and the results on one page.</translation>
+    </message>
+    <message>
+        <source>Raport</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Kody dla klasy</source>
+        <translation>Class codes</translation>
+    </message>
+    <message>
+        <source>Ilu uczniów ma klasa? Każdy dostanie inny kod:</source>
+        <translation>How many students are in the class? Each gets a different code:</translation>
+    </message>
+    <message>
+        <source>Kody katod dla uczniów</source>
+        <translation>Cathode codes for the students</translation>
+    </message>
+    <message>
+        <source>kody-uczniowie</source>
+        <translation>codes-students</translation>
+    </message>
+    <message>
+        <source>Klucz kodów katod</source>
+        <translation>Key to the cathode codes</translation>
+    </message>
+    <message>
+        <source>klucz-kodow</source>
+        <translation>codes-key</translation>
+    </message>
+    <message>
+        <source>Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; klucz jest dla nauczyciela.</source>
+        <translation>Codes: %1. The slips are for the students and do not say which metal it is; the key is for the teacher.</translation>
+    </message>
+    <message>
         <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
         <translation>The milliammeter&apos;s reading at the present settings, as the table will record it</translation>
     </message>
@@ -916,6 +1011,37 @@ a suitable light intensity.</translation>
     </message>
 </context>
 <context>
+    <name>PaperDialog</name>
+    <message>
+        <source>%1 (stron: %2)</source>
+        <translation>%1 (pages: %2)</translation>
+    </message>
+    <message>
+        <source>P&amp;odgląd…</source>
+        <translation>Pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;PDF…</source>
+        <translation>Save P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drukarka „%1” nie przyjęła wydruku.</source>
+        <translation>The printer “%1” did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>Plots</name>
     <message>
         <source>U[V]</source>
@@ -973,6 +1099,61 @@ a suitable light intensity.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasa:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Dalsze pomiary (%1) są w tabeli programu.</source>
+        <translation>Further measurements (%1) are in the program’s table.</translation>
+    </message>
+    <message>
+        <source>Za mało pomiarów do dopasowania prostej: potrzebne są pomiary przy co najmniej dwóch różnych długościach fali.</source>
+        <translation>Too few measurements to fit a line: it needs measurements at two different wavelengths at least.</translation>
+    </message>
+    <message>
+        <source>%1 (katoda: %2)</source>
+        <translation>%1 (cathode: %2)</translation>
+    </message>
+    <message>
+        <source>h różni się od %1·10^-34 J·s o %2 %.</source>
+        <translation>h differs from %1·10^-34 J·s by %2 %.</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>The uncertainties are shown from three measurements on.</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>
+        <translation>Report: the external photoelectric effect</translation>
+    </message>
+    <message>
+        <source>Prosta Kmax = h·f − W dopasowana do pomiarów:</source>
+        <translation>The line Kmax = h·f − W fitted to the measurements:</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali światła padającego na katodę fotokomórki zmierzono napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Energia kinetyczna najszybszych elektronów jest wtedy równa pracy pola: Kmax = e·|U0|, a według równania Einsteina Kmax = h·f − W. Prosta dopasowana metodą najmniejszych kwadratów do punktów (f, Kmax) ma nachylenie h i przecina oś energii w −W, a częstotliwość graniczna f0 = W/h jest tam, gdzie przecina oś częstotliwości.</source>
+        <translation>At several wavelengths of the light falling on the photocell’s cathode, the stopping voltage U0 was measured, at which the photocurrent falls to zero. The kinetic energy of the fastest electrons then equals the work of the field: Kmax = e·|U0|, and by Einstein’s equation Kmax = h·f − W. The line fitted by least squares to the points (f, Kmax) has the slope h and crosses the energy axis at −W, and the threshold frequency f0 = W/h is where it crosses the frequency axis.</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommands</name>
     <message>
         <source>„%1” nie jest kodem katody.</source>
@@ -987,8 +1168,30 @@ a suitable light intensity.</translation>
         <translation>Usage: lunawa --cathode-of CODE</translation>
     </message>
     <message>
-        <source>Użycie: lunawa --cathode-codes LICZBA</source>
-        <translation>Usage: lunawa --cathode-codes NUMBER</translation>
+        <source>Użycie: lunawa [OPCJA]
+Symulacja zjawiska fotoelektrycznego zewnętrznego.
+
+  --language KOD              język programu: pl, uk albo en
+  --cathode-of KOD            metal, który kryje kod katody od nauczyciela
+  --cathode-codes LICZBA      tyle różnych kodów katod, jeden w wierszu
+  --cathode-codes LICZBA --key
+                              kody z kluczem: kod, metal i praca wyjścia
+  --help                      ten opis
+  --version                   wersja programu</source>
+        <translation>Usage: lunawa [OPTION]
+A simulation of the external photoelectric effect.
+
+  --language CODE             the program&apos;s language: pl, uk or en
+  --cathode-of CODE           the metal a teacher&apos;s cathode code hides
+  --cathode-codes NUMBER      that many different cathode codes, one a line
+  --cathode-codes NUMBER --key
+                              the codes with their key: code, metal and work function
+  --help                      this text
+  --version                   the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Użycie: lunawa --cathode-codes LICZBA [--key]</source>
+        <translation>Usage: lunawa --cathode-codes NUMBER [--key]</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,41 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     </message>
 </context>
 <context>
+    <name>CodeSheets</name>
+    <message>
+        <source>strona %1 z %2</source>
+        <translation>сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Lunawa: kod katody</source>
+        <translation>Lunawa: код катода</translation>
+    </message>
+    <message>
+        <source>„Pomiary” → Katoda → %1</source>
+        <translation>«Вимірювання» → Катод → %1</translation>
+    </message>
+    <message>
+        <source>Klucz kodów katod: tylko dla nauczyciela</source>
+        <translation>Ключ кодів катодів: лише для вчителя</translation>
+    </message>
+    <message>
+        <source>%1 · kodów: %2 · %3</source>
+        <translation>%1 · кодів: %2 · %3</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Метал</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>DataTables</name>
     <message>
         <source>↑ zwiększ U</source>
@@ -774,6 +809,66 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>W = %1 (катод: %2)</translation>
     </message>
     <message>
+        <source>&amp;Raport…</source>
+        <translation>З&amp;віт…</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie na jednej stronie A4: do druku albo w pliku PDF (%1)</source>
+        <translation>Звіт на одній сторінці A4: для друку або у файлі PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Kody dla k&amp;lasy…</source>
+        <translation>Коди для кла&amp;су…</translation>
+    </message>
+    <message>
+        <source>Kody nieznanych katod dla uczniów, na kartkach do pocięcia, i klucz dla nauczyciela</source>
+        <translation>Коди невідомих катодів для учнів, на картках для розрізання, і ключ для вчителя</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z pomiarów</source>
+        <translation>Звіт про вимірювання</translation>
+    </message>
+    <message>
+        <source>sprawozdanie</source>
+        <translation>звіт</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie.</source>
+        <translation>Звіт із таблицею, графіком і результатами на одній сторінці.</translation>
+    </message>
+    <message>
+        <source>Raport</source>
+        <translation>Звіт</translation>
+    </message>
+    <message>
+        <source>Kody dla klasy</source>
+        <translation>Коди для класу</translation>
+    </message>
+    <message>
+        <source>Ilu uczniów ma klasa? Każdy dostanie inny kod:</source>
+        <translation>Скільки учнів у класі? Кожен отримає інший код:</translation>
+    </message>
+    <message>
+        <source>Kody katod dla uczniów</source>
+        <translation>Коди катодів для учнів</translation>
+    </message>
+    <message>
+        <source>kody-uczniowie</source>
+        <translation>коди-учні</translation>
+    </message>
+    <message>
+        <source>Klucz kodów katod</source>
+        <translation>Ключ кодів катодів</translation>
+    </message>
+    <message>
+        <source>klucz-kodow</source>
+        <translation>ключ-кодів</translation>
+    </message>
+    <message>
+        <source>Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; klucz jest dla nauczyciela.</source>
+        <translation>Кодів: %1. Картки з кодами — для учнів і не кажуть, який це метал; ключ — для вчителя.</translation>
+    </message>
+    <message>
         <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
         <translation>Показ міліамперметра за поточних налаштувань, так, як його запише таблиця</translation>
     </message>
@@ -916,6 +1011,37 @@ odpowiednie natężenie światła !!!</source>
     </message>
 </context>
 <context>
+    <name>PaperDialog</name>
+    <message>
+        <source>%1 (stron: %2)</source>
+        <translation>%1 (сторінок: %2)</translation>
+    </message>
+    <message>
+        <source>P&amp;odgląd…</source>
+        <translation>&amp;Перегляд…</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>&amp;Друкувати…</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;PDF…</source>
+        <translation>Зберегти &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Drukarka „%1” nie przyjęła wydruku.</source>
+        <translation>Принтер «%1» не прийняв друк.</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>Plots</name>
     <message>
         <source>U[V]</source>
@@ -973,6 +1099,61 @@ odpowiednie natężenie światła !!!</source>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>Klasa:</source>
+        <translation>Клас:</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Dalsze pomiary (%1) są w tabeli programu.</source>
+        <translation>Інші вимірювання (%1) — у таблиці програми.</translation>
+    </message>
+    <message>
+        <source>Za mało pomiarów do dopasowania prostej: potrzebne są pomiary przy co najmniej dwóch różnych długościach fali.</source>
+        <translation>Замало вимірювань для прямої: потрібні вимірювання щонайменше за двох різних довжин хвилі.</translation>
+    </message>
+    <message>
+        <source>%1 (katoda: %2)</source>
+        <translation>%1 (катод: %2)</translation>
+    </message>
+    <message>
+        <source>h różni się od %1·10^-34 J·s o %2 %.</source>
+        <translation>h відрізняється від %1·10^-34 Дж·с на %2 %.</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>Похибки з’являться від трьох вимірювань.</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>
+        <translation>Звіт: зовнішній фотоефект</translation>
+    </message>
+    <message>
+        <source>Prosta Kmax = h·f − W dopasowana do pomiarów:</source>
+        <translation>Пряма Kmax = h·f − W, підібрана до вимірювань:</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali światła padającego na katodę fotokomórki zmierzono napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Energia kinetyczna najszybszych elektronów jest wtedy równa pracy pola: Kmax = e·|U0|, a według równania Einsteina Kmax = h·f − W. Prosta dopasowana metodą najmniejszych kwadratów do punktów (f, Kmax) ma nachylenie h i przecina oś energii w −W, a częstotliwość graniczna f0 = W/h jest tam, gdzie przecina oś częstotliwości.</source>
+        <translation>За кількох довжин хвилі світла, що падає на катод фотоелемента, виміряно затримувальну напругу U0, за якої фотострум спадає до нуля. Тоді кінетична енергія найшвидших електронів дорівнює роботі поля: Kmax = e·|U0|, а за рівнянням Ейнштейна Kmax = h·f − W. Пряма, підібрана методом найменших квадратів до точок (f, Kmax), має нахил h і перетинає вісь енергії в −W, а гранична частота f0 = W/h — там, де вона перетинає вісь частоти.</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommands</name>
     <message>
         <source>„%1” nie jest kodem katody.</source>
@@ -987,8 +1168,30 @@ odpowiednie natężenie światła !!!</source>
         <translation>Використання: lunawa --cathode-of КОД</translation>
     </message>
     <message>
-        <source>Użycie: lunawa --cathode-codes LICZBA</source>
-        <translation>Використання: lunawa --cathode-codes КІЛЬКІСТЬ</translation>
+        <source>Użycie: lunawa [OPCJA]
+Symulacja zjawiska fotoelektrycznego zewnętrznego.
+
+  --language KOD              język programu: pl, uk albo en
+  --cathode-of KOD            metal, który kryje kod katody od nauczyciela
+  --cathode-codes LICZBA      tyle różnych kodów katod, jeden w wierszu
+  --cathode-codes LICZBA --key
+                              kody z kluczem: kod, metal i praca wyjścia
+  --help                      ten opis
+  --version                   wersja programu</source>
+        <translation>Використання: lunawa [ПАРАМЕТР]
+Симуляція зовнішнього фотоефекту.
+
+  --language КОД              мова програми: pl, uk або en
+  --cathode-of КОД            метал, який приховує код катода від учителя
+  --cathode-codes ЧИСЛО       стільки різних кодів катодів, по одному в рядку
+  --cathode-codes ЧИСЛО --key
+                              коди з ключем: код, метал і робота виходу
+  --help                      цей опис
+  --version                   версія програми</translation>
+    </message>
+    <message>
+        <source>Użycie: lunawa --cathode-codes LICZBA [--key]</source>
+        <translation>Використання: lunawa --cathode-codes ЧИСЛО [--key]</translation>
     </message>
 </context>
 <context>
