@@ -2,7 +2,7 @@
 
 #include "app/codedialog.hpp"
 #include "app/exporter.hpp"
-#include "app/labtexts.hpp"
+#include "lab/labtexts.hpp"
 #include "app/panelview.hpp"
 #include "app/paperdialog.hpp"
 #include "dialogs/labhelpdialog.hpp"

@@ -4,7 +4,7 @@
 // runs once in each of its languages, under that language's locale. The lab's window is read by
 // another client (atspi_lab.py): its table cell by cell with the columns' headers, and the fit.
 
-#include "app/labtexts.hpp"
+#include "lab/labtexts.hpp"
 #include "lab/datatables.hpp"
 #include "language/language.hpp"
 #include "model/lab.hpp"

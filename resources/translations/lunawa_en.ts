@@ -679,11 +679,11 @@ Copyright: © The Lunawa authors.</translation>
     </message>
     <message>
         <source>Niepewności standardowe z rozdzielczości suwaka napięcia (%1 V/√12): punkty leżą na prostej dokładniej, niż pozwala ją odczytać.</source>
-        <translation>Standard uncertainties from the voltage slider&apos;s resolution (%1 V/√12): the points lie on the line more closely than the slider can read it.</translation>
+        <translation>The uncertainties come from the voltage slider&apos;s resolution, %1 V/√12: the points lie on the line more closely than the slider can read it.</translation>
     </message>
     <message>
         <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
-        <translation>Standard uncertainties from the scatter of the points about the line.</translation>
+        <translation>The uncertainties come from the scatter of the points about the line.</translation>
     </message>
 </context>
 <context>
@@ -1131,10 +1131,6 @@ a suitable light intensity.</translation>
     <message>
         <source>h różni się od %1·10^-34 J·s o %2 %.</source>
         <translation>h differs from %1·10^-34 J·s by %2 %.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>The uncertainties are shown from three measurements on.</translation>
     </message>
     <message>
         <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>

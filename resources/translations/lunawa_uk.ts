@@ -1133,10 +1133,6 @@ odpowiednie natężenie światła !!!</source>
         <translation>h відрізняється від %1·10^-34 Дж·с на %2 %.</translation>
     </message>
     <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>Похибки з’являться від трьох вимірювань.</translation>
-    </message>
-    <message>
         <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>
         <translation>Звіт: зовнішній фотоефект</translation>
     </message>

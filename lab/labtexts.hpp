@@ -1,7 +1,7 @@
 #pragma once
 
-// The lab's window in words: the milliammeter's live reading, as shown and as heard, and where
-// the fit's uncertainties come from.
+// The lab in words: the milliammeter's live reading, as shown and as heard, and where
+// the fit's uncertainties come from, for the lab's window and the report.
 
 #include "model/planckfit.hpp"
 

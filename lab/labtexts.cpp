@@ -1,7 +1,7 @@
-#include "app/labtexts.hpp"
+#include "lab/labtexts.hpp"
 
-#include "model/quantities.hpp"
 #include "language/numbers.hpp"
+#include "model/quantities.hpp"
 
 #include <QCoreApplication>
 
