@@ -1478,7 +1478,7 @@ void TestPanels::fitPointsClearOfCaptions() {
     QImage panel;
     drawFit(panel, plot, Qt::blue, QLocale::c());
     Surface s(panel);
-    // The axes: the row and the column with the most black pixels, the Kmax axis's top end.
+    // The axes: the row and the column with the most black pixels.
     std::vector<int> rows(static_cast<std::size_t>(s.height()));
     std::vector<int> columns(static_cast<std::size_t>(s.width()));
     for (const auto& [x, y] : pixelsOf(s, black)) {
@@ -1488,9 +1488,11 @@ void TestPanels::fitPointsClearOfCaptions() {
     const int axisY = static_cast<int>(std::max_element(rows.begin(), rows.end()) - rows.begin());
     const int axisX =
         static_cast<int>(std::max_element(columns.begin(), columns.end()) - columns.begin());
-    int top = 0;
-    while (top < s.height() && s.pixel(axisX, top) != black) {
-        ++top;
+    // The Kmax axis's top: up its column from the f axis while the line goes on, whatever
+    // caption stands above it.
+    int top = axisY;
+    while (top > 0 && s.pixel(axisX, top - 1) == black) {
+        --top;
     }
     const PixelSet red = pixelsOf(s, lunawa::red);
     QVERIFY(red.size() >= 20); // a dot at least, however many fall together
