@@ -6,12 +6,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <memory>
 
 using namespace lunawa;
 
@@ -30,8 +35,26 @@ void Exporter::copyPicture(const QImage& picture) {
 }
 
 QString Exporter::askWhere(QWidget* parent, const QString& stem, const QStringList& filters,
-                           QString* filter) {
+                           QString* filter, QWidget* choice) {
     QFileDialog dialog(parent, tr("Zapisz"));
+    if (choice != nullptr) {
+        // Qt's own dialog, which has room for the choice: the system's has none.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            auto* caption = new QLabel(tr("&Gęstość:"), &dialog);
+            caption->setObjectName(QStringLiteral("opis_gestosc1"));
+            caption->setBuddy(choice);
+            const int row = grid->rowCount();
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(choice, row, 1);
+        }
+    }
+    // The choice is the caller's, to read when the dialog is gone.
+    const auto giveBack = qScopeGuard([choice] {
+        if (choice != nullptr) {
+            choice->setParent(nullptr);
+        }
+    });
     dialog.setObjectName(QStringLiteral("zapisz"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -83,27 +106,30 @@ bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& fil
 
 bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
                            const Picture& draw) {
-    // One filter for each density, the screen's own first chosen, each with the picture's size.
     const QSize size = draw(1).size();
-    QStringList filters;
+    // The density its own choice beside the name, the screen's own until one is saved at.
+    const auto density = std::make_unique<QComboBox>();
+    density->setObjectName(QStringLiteral("gestosc1"));
     for (int scale = 1; scale <= largestScale; ++scale) {
-        filters << tr("Obraz PNG %1× (%2 × %3 px) (*.png)")
-                       .arg(scale)
-                       .arg(size.width() * scale)
-                       .arg(size.height() * scale);
+        density->addItem(
+            tr("%1× (%2 × %3 px)").arg(scale).arg(size.width() * scale).arg(size.height() * scale),
+            scale);
     }
-    QString filter = filters.at(std::clamp(screenScale, 1, largestScale) - 1);
+    density->setCurrentIndex(
+        std::clamp(pictureScale_ > 0 ? pictureScale_ : screenScale, 1, largestScale) - 1);
 #ifdef Q_OS_WASM
-    // Downloaded at the screen's own density, the one the desktop offers first.
-    QFileDialog::saveFileContent(pngFile(draw(std::clamp(screenScale, 1, largestScale))),
+    // Downloaded at the density the desktop would propose: there is no dialog to choose in.
+    QFileDialog::saveFileContent(pngFile(draw(density->currentData().toInt())),
                                  stem + QStringLiteral(".png"));
     return true;
 #endif
-    const QString path = askWhere(parent, stem, filters, &filter);
+    QString filter = tr("Obraz PNG (*.png)");
+    const QString path = askWhere(parent, stem, {filter}, &filter, density.get());
+    const int scale = density->currentData().toInt();
     if (path.isEmpty()) {
         return false;
     }
-    const int scale = static_cast<int>(std::max<qsizetype>(filters.indexOf(filter), 0)) + 1;
+    pictureScale_ = scale;
     return write(parent, path, pngFile(draw(scale)));
 }
 

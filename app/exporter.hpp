@@ -2,7 +2,8 @@
 
 // Data and pictures out of the program: tables to the clipboard as tab-separated text that
 // pastes into a spreadsheet's cells, and into CSV files; panels to the clipboard and into PNG
-// files at a chosen density. Remembers, while the program runs, the folder last saved to.
+// files at a chosen density. Remembers, while the program runs, the folder last saved to and the
+// density last chosen.
 
 #include "model/tables.hpp"
 
@@ -42,10 +43,12 @@ public:
     void addMenu(PanelView* panel, const QString& stem, const Picture& draw, const Data& data = {});
 
 private:
-    // The file dialog; the chosen path, empty when cancelled. `filter` is in and out.
+    // The file dialog; the chosen path, empty when cancelled. `filter` is in and out; where
+    // `choice` is given, it stands beside the file's name, and is left as the user set it.
     QString askWhere(QWidget* parent, const QString& stem, const QStringList& filters,
-                     QString* filter);
+                     QString* filter, QWidget* choice = nullptr);
     bool write(QWidget* parent, const QString& path, const QByteArray& bytes);
 
     QString folder_;
+    int pictureScale_ = 0; // the density last saved at; none yet
 };

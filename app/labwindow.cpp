@@ -1,13 +1,16 @@
 #include "app/labwindow.hpp"
 
+#include "app/codedialog.hpp"
 #include "app/exporter.hpp"
 #include "app/panelview.hpp"
 #include "app/paperdialog.hpp"
 #include "app/speaker.hpp"
+#include "dialogs/labhelpdialog.hpp"
 #include "lab/cathodetexts.hpp"
 #include "lab/codesheets.hpp"
 #include "lab/datatables.hpp"
 #include "lab/labbook.hpp"
+#include "lab/labtexts.hpp"
 #include "lab/readingsmodel.hpp"
 #include "lab/reportpage.hpp"
 #include "language/numbers.hpp"
@@ -20,12 +23,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -81,12 +84,14 @@ LabWindow::LabWindow(LabBook& book, Exporter& exporter, QAction* record, QWidget
     buildResults();
     arrange();
     connectBook();
+    addHistoryActions(mainWindow);
 
     remove_->setEnabled(false);
     showKeepingProblem(book.keepingProblem());
     showCathode();
     showFit();
     spokenResults_ = spokenResults();
+    showMeter();
 }
 
 void LabWindow::buildCommands(QAction* record) {
@@ -120,6 +125,9 @@ void LabWindow::buildCommands(QAction* record) {
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     close->setObjectName(QStringLiteral("Escape"));
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("F1"));
+    connect(helpKey, &QShortcut::activated, this, &LabWindow::showHelp);
 }
 
 void LabWindow::buildCathodeChoice() {
@@ -136,6 +144,14 @@ void LabWindow::buildCathodeChoice() {
 }
 
 void LabWindow::buildTable() {
+    meter_ = makeLabel(this, "wskazanie1");
+    // Large enough to read from the back of a classroom, as a meter's dial would be: half as
+    // large again as the window's 11 px text, in bold.
+    meter_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px"));
+    meter_->setToolTip(tr("Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze "
+                          "je tabela"));
+    connect(&book_, &LabBook::presentChanged, this, &LabWindow::showMeter);
+
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tabela1"));
     table_->setAccessibleName(tr("Tabela pomiarów"));
@@ -152,6 +168,7 @@ void LabWindow::buildTable() {
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + rowPadding);
     table_->setMinimumHeight(150);
+    fitTableWidth();
     auto* deleteKey = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr,
                                     Qt::WidgetWithChildrenShortcut);
     deleteKey->setObjectName(QStringLiteral("Delete"));
@@ -213,6 +230,7 @@ void LabWindow::arrange() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row({cathodeCaption_, cathode_, reveal_}));
     layout->addLayout(row({record_, remove_, clear_}));
+    layout->addWidget(meter_);
     layout->addWidget(table_, 1);
     layout->addLayout(row({copy_, save_, report_, codes_}));
     layout->addWidget(plot_, 0, Qt::AlignHCenter);
@@ -243,7 +261,66 @@ void LabWindow::connectBook() {
     connect(&book_, &LabBook::cathodeChanged, this, [this] {
         showCathode();
         showFit();
+        showMeter();
     });
+}
+
+void LabWindow::addHistoryActions(QWidget* mainWindow) {
+    QUndoStack& history = book_.history();
+    QAction* undo = history.createUndoAction(this, tr("Cofnij"));
+    undo->setObjectName(QStringLiteral("Cofnij1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = history.createRedoAction(this, tr("Ponów"));
+    redo->setObjectName(QStringLiteral("Ponow1"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // In either window, as recording is.
+    for (QAction* action : {undo, redo}) {
+        addAction(action);
+        if (mainWindow != nullptr) {
+            mainWindow->addAction(action);
+        }
+    }
+}
+
+void LabWindow::showHelp() {
+    if (help_ == nullptr) {
+        help_ = new LabHelpDialog(this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void LabWindow::fitTableWidth() {
+    // Every column in view without scrolling sideways: the headers, the numbers' few widths, the
+    // longest mark, and the tick.
+    const QHeaderView* header = table_->horizontalHeader();
+    int width = 0;
+    for (int column = 0; column < ReadingsModel::columns; ++column) {
+        width += header->sectionSizeHint(column);
+    }
+    int longestMark = 0;
+    for (const StopOffset offset :
+         {StopOffset::raiseVoltage, StopOffset::lowerVoltage, StopOffset::noEmission}) {
+        longestMark =
+            std::max(longestMark, table_->fontMetrics().horizontalAdvance(markText(offset)));
+    }
+    constexpr int cellPadding = 12; // px a cell's text keeps from its lines
+    width +=
+        std::max(0, longestMark + cellPadding - header->sectionSizeHint(ReadingsModel::markColumn));
+    width += table_->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+             cellPadding; // rows' numbers
+    width += table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    table_->setMinimumWidth(width);
+}
+
+void LabWindow::showMeter() {
+    const Reading& present = book_.present();
+    const double current = present.photocurrent(book_.lab().cathode().workFunction());
+    meter_->setText(meterText(current));
+    meter_->setAccessibleName(meterSpoken(current));
 }
 
 bool LabWindow::confirmed(const char* name, const QString& title, const QString& question) {
@@ -295,22 +372,10 @@ void LabWindow::chooseCathode(int index) {
     if (entry >= 0) {
         chosen = Cathode{static_cast<Metal>(entry), {}, false};
     } else if (entry == askForCodeEntry) {
-        QInputDialog ask(this);
-        ask.setObjectName(QStringLiteral("kodkatody"));
-        ask.setWindowTitle(tr("Nieznana katoda"));
-        ask.setLabelText(tr("Wpisz kod katody od nauczyciela, na przykład K7QX:"));
-        ask.setInputMode(QInputDialog::TextInput);
+        CodeDialog ask(this);
         if (ask.exec() == QDialog::Accepted) {
-            chosen = cathodeOfCode(ask.textValue().toStdString());
-            if (!chosen) {
-                QMessageBox wrong(QMessageBox::Warning, tr("Nieznana katoda"),
-                                  tr("„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: "
-                                     "cztery znaki, na przykład K7QX.")
-                                      .arg(ask.textValue().trimmed()),
-                                  QMessageBox::Ok, this);
-                wrong.setObjectName(QStringLiteral("zlykod"));
-                wrong.exec();
-            } else if (chosen->code == book_.lab().cathode().code) {
+            chosen = ask.cathode();
+            if (chosen && chosen->code == book_.lab().cathode().code) {
                 chosen.reset(); // the series' own code again, shown or not
             }
         }
@@ -335,8 +400,7 @@ void LabWindow::askToReveal() {
 }
 
 void LabWindow::paintFit(QImage& picture, const Lab& lab) {
-    drawFit(picture, fitPlot(stoppingReadings(lab.readings()), lab.fit()), curveColour(),
-            QLocale());
+    drawFit(picture, fitPlot(lab.plotPoints(), lab.fit()), curveColour(), QLocale());
 }
 
 void LabWindow::showFit() {
@@ -372,9 +436,7 @@ void LabWindow::showFit() {
     planck_->setAccessibleName(spokenPlanck(*fit, locale));
     workFunction_->setAccessibleName(spokenWorkFunction(*fit, locale));
     threshold_->setAccessibleName(spokenThreshold(*fit, locale));
-    hint_->setText(fit->planckUncertainty
-                       ? tr("Niepewności standardowe z rozrzutu punktów wokół prostej.")
-                       : tr("Niepewności pojawią się od trzech pomiarów."));
+    hint_->setText(uncertaintyNote(*fit, locale));
 }
 
 void LabWindow::showReport() {
@@ -453,9 +515,11 @@ void LabWindow::removeSelected() {
     if (focusTable) {
         selectNeighbour(rows);
     }
+    QList<int> rowNumbers;
     for (const QModelIndex& index : rows) {
-        book_.remove(index.row());
+        rowNumbers.append(index.row());
     }
+    book_.removeRows(rowNumbers); // one step to undo
     if (focusTable && !book_.lab().readings().empty()) {
         // The table takes the focus, then its row: a screen reader reads the row that comes
         // current while the table has the focus.
@@ -583,6 +647,11 @@ void LabWindow::placeBeside() {
                          main->frameGeometry().right() - main->geometry().right(),
                          main->frameGeometry().bottom() - main->geometry().bottom());
     const QRect screen = main->screen()->availableGeometry();
+    // No taller than the screen: the table gives up its rows first.
+    if (size().grownBy(frame).height() > screen.height()) {
+        resize(width(), std::max(minimumSizeHint().height(),
+                                 screen.height() - frame.top() - frame.bottom()));
+    }
     const QRect beside = main->frameGeometry();
     const QSize outer = size().grownBy(frame);
     const int top = std::clamp(beside.top(), screen.top(),
@@ -599,7 +668,20 @@ void LabWindow::placeBeside() {
             main->move(mainLeft + main->pos().x() - beside.left(), main->pos().y());
             left = mainLeft + beside.width() + besideGap;
         } else {
-            left = std::max(screen.left(), screen.right() + 1 - outer.width()); // over it
+            // Over the scene, the panel least needed while measuring, and clear of the
+            // characteristic on its right; the main window moves right where the screen's edge
+            // leaves too little room left of the characteristic.
+            const QWidget* characteristic = main->findChild<QWidget*>(QStringLiteral("rys2"));
+            const int keep = characteristic != nullptr
+                                 ? characteristic->mapTo(main, QPoint(0, 0)).x() + frame.left()
+                                 : outer.width();
+            const int mainLeft = std::clamp(
+                std::max(beside.left(), screen.left() + outer.width() - keep), screen.left(),
+                std::max(screen.left(), screen.right() + 1 - beside.width()));
+            if (mainLeft != beside.left()) {
+                main->move(mainLeft + main->pos().x() - beside.left(), main->pos().y());
+            }
+            left = std::max(screen.left(), mainLeft + keep - outer.width());
         }
     }
     move(left, top);

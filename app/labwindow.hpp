@@ -6,10 +6,12 @@
 // and keeps its readings when closed and opened again.
 
 #include <QModelIndexList>
+#include <QPointer>
 #include <QWidget>
 
 class Exporter;
 class LabBook;
+class LabHelpDialog;
 namespace lunawa {
 class Lab;
 }
@@ -41,6 +43,8 @@ public:
     void saveTable();      // "Zapisz…"
     // "Pokaż katodę": the hidden cathode shown to the class, after asking.
     void askToReveal();
+    // F1: the help page of the exercise, beside the windows.
+    void showHelp();
     // "Raport…": the series on one page, to print or save as PDF.
     void showReport();
     // "Kody dla klasy…": as many codes as the class has students, asked for, on slips to cut
@@ -65,6 +69,12 @@ private:
     // The fit's plot of `lab` as this window shows it, on `picture` at its scale.
     static void paintFit(QImage& picture, const lunawa::Lab& lab);
     void showFit();
+    // The milliammeter's reading at the main window's present settings.
+    void showMeter();
+    // Undo and redo of the readings' changes, by their keys in this window and in `mainWindow`.
+    void addHistoryActions(QWidget* mainWindow);
+    // The table as wide as its columns need.
+    void fitTableWidth();
     // The choice of cathode as the series has it.
     void showCathode();
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
@@ -99,6 +109,8 @@ private:
     QLabel* threshold_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* problem_ = nullptr;
+    QLabel* meter_ = nullptr;
+    QPointer<LabHelpDialog> help_; // while open
     QComboBox* cathode_ = nullptr;
     QPushButton* reveal_ = nullptr;
     QPushButton* remove_ = nullptr;

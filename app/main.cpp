@@ -1,10 +1,12 @@
 #include "app/mainwindow.hpp"
+#include "app/projector.hpp"
 #include "lab/teachercommands.hpp"
 #include "language/language.hpp"
 #include "style/fonts.hpp"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <vector>
 
 #ifdef LUNAWA_DISPLAY_CHECK
 #include "app/environment.hpp"
@@ -25,10 +27,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 #endif
+    // The arguments as given, for a start again at another scale: Qt takes its own out of argv.
+    std::vector<char*> arguments(argv, argv + argc + 1);
     QApplication app(argc, argv);
 #ifdef LUNAWA_DISPLAY_CHECK
     lunawa::watchUntilShown();
 #endif
+    lunawa::startAtFittingScale(arguments.data());
     QApplication::setApplicationName(QStringLiteral("Lunawa"));
     lunawa::registerFonts();
     [[maybe_unused]] const QString language = lunawa::useUserLanguage(app);

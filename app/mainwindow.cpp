@@ -29,8 +29,6 @@ using namespace lunawa;
 
 namespace {
 
-constexpr QSize clientSize{660, 565};
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // How long a slider rests before what its change did is announced: longer than the keyboard's
 // auto-repeat (about 30 ms) and than the pause between a user's presses of an arrow key, short
@@ -196,7 +194,7 @@ void MainWindow::buildMenu() {
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(clientSize);
+    client->setFixedSize(MainWindow::clientSize);
     client->setAutoFillBackground(true);
     QPalette face = client->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -340,6 +338,9 @@ void MainWindow::settingChanged(Setting setting) {
                    tr("= %1 10^14 Hz").arg(fixedNumber(experiment_.frequency(), 2)));
         break;
     }
+    // The lab's milliammeter follows every setting.
+    labBook_->setPresent(
+        {experiment_.wavelength(), experiment_.voltageStep(), experiment_.intensityStep()});
     followTimers();
     speakSettings();
     speaker_->say(setting == Setting::intensity ? intensitySlider_->spokenText()
@@ -493,7 +494,6 @@ void MainWindow::showLab() {
 }
 
 void MainWindow::recordReading() {
-    labBook_->record(
-        {experiment_.wavelength(), experiment_.voltageStep(), experiment_.intensityStep()});
+    labBook_->record(labBook_->present());
     lab().showBeside(false);
 }

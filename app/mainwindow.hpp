@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSize>
 #include <memory>
 
 class Exporter;
@@ -30,6 +31,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The window's drawn area at 1x, under its menu bar: fixed, as the panels' pixels are.
+    static constexpr QSize clientSize{660, 565};
+
     // Builds the window, shows it and runs the start-up sequence, which ends with a modal hint
     // to switch the light on. The hint does not block: it is open when the constructor returns.
     // The lab's readings are kept in `readingsFile` from one session to the next, or only while

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace lunawa {
 
@@ -31,9 +32,11 @@ private:
     void centre() {
         QRect frame = window_.frameGeometry();
         centred_ = frame.size();
-        frame.moveCenter(window_.screen()->availableGeometry().center());
-        // A window's position is its frame's top-left corner.
-        window_.move(frame.topLeft());
+        const QRect screen = window_.screen()->availableGeometry();
+        frame.moveCenter(screen.center());
+        // A window's position is its frame's top-left corner. One larger than the screen keeps
+        // its title bar on it, to be moved by.
+        window_.move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
     }
 
     QWidget& window_;

@@ -10,7 +10,8 @@ namespace lunawa {
 
 // Centres `window` now and keeps its frame centred while the frame's size changes, that is until
 // the window manager has added its title bar and borders. A window moved later by its user stays
-// where it was put.
+// where it was put; one larger than the screen opens at the screen's top left, its title bar on
+// the screen.
 void centreFrameOnScreen(QWidget& window);
 
 } // namespace lunawa

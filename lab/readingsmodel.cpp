@@ -9,7 +9,7 @@
 
 using namespace lunawa;
 
-ReadingsModel::ReadingsModel(const LabBook& book, QObject* parent)
+ReadingsModel::ReadingsModel(LabBook& book, QObject* parent)
     : QAbstractTableModel(parent), book_(book) {
     connect(&book, &LabBook::aboutToChange, this, [this](LabBook::Change change, int row) {
         switch (change) {
@@ -22,9 +22,11 @@ ReadingsModel::ReadingsModel(const LabBook& book, QObject* parent)
         case LabBook::Change::cleared:
             beginResetModel();
             break;
+        case LabBook::Change::edited:
+            break;
         }
     });
-    connect(&book, &LabBook::changed, this, [this](LabBook::Change change) {
+    connect(&book, &LabBook::changed, this, [this](LabBook::Change change, int row) {
         switch (change) {
         case LabBook::Change::recorded:
             endInsertRows();
@@ -34,6 +36,9 @@ ReadingsModel::ReadingsModel(const LabBook& book, QObject* parent)
             break;
         case LabBook::Change::cleared:
             endResetModel();
+            break;
+        case LabBook::Change::edited:
+            emit dataChanged(index(row, fitColumn), index(row, fitColumn));
             break;
         }
     });
@@ -54,6 +59,19 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     const Lab& lab = book_.lab();
     const Reading& reading = lab.readings().at(static_cast<std::size_t>(index.row()));
     const StopOffset offset = lab.stopOffset(reading);
+    if (index.column() == fitColumn) {
+        switch (role) {
+        case Qt::CheckStateRole:
+            return reading.inFit ? Qt::Checked : Qt::Unchecked;
+        case Qt::AccessibleTextRole: // heard as the choice it is, not as a bare tick
+            return reading.inFit ? tr("w dopasowaniu") : tr("poza dopasowaniem");
+        case Qt::ToolTipRole:
+            return tr("Pomiar liczy się w dopasowaniu prostej; bez zaznaczenia zostaje w tabeli, "
+                      "ale nie w wyniku");
+        default:
+            return {};
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
@@ -77,12 +95,31 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+Qt::ItemFlags ReadingsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == fitColumn) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != fitColumn || role != Qt::CheckStateRole) {
+        return false;
+    }
+    book_.setInFit(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
 QVariant ReadingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (orientation == Qt::Vertical) {
         return section + 1;
+    }
+    if (section == fitColumn) {
+        return tr("w dopasowaniu");
     }
     const auto header = readingsHeader();
     return section >= 0 && section < static_cast<int>(header.size())

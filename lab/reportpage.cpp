@@ -2,6 +2,7 @@
 
 #include "lab/cathodetexts.hpp"
 #include "lab/datatables.hpp"
+#include "lab/labtexts.hpp"
 #include "lab/pagetext.hpp"
 #include "language/numbers.hpp"
 #include "panels/descriptions.hpp"
@@ -133,10 +134,8 @@ QStringList results(const Lab& lab, const QLocale& locale) {
                           .arg(fixedNumber(acceptedPlanck, 3, locale),
                                (deviation > 0 ? QStringLiteral("+") : QString()) +
                                    fixedNumber(deviation, 1, locale))};
-    if (!fit->planckUncertainty) {
-        lines << QCoreApplication::translate("Report",
-                                             "Niepewności pojawią się od trzech pomiarów.");
-    }
+    // Where the uncertainties come from, as the lab's window says it.
+    lines << uncertaintyNote(*fit, locale);
     return lines;
 }
 

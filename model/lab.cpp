@@ -2,6 +2,7 @@
 
 #include "model/quantities.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 namespace lunawa {
@@ -9,6 +10,18 @@ namespace lunawa {
 void Lab::remove(std::size_t index) {
     if (index < readings_.size()) {
         readings_.erase(std::next(readings_.begin(), static_cast<std::ptrdiff_t>(index)));
+    }
+}
+
+void Lab::insert(std::size_t index, const Reading& reading) {
+    readings_.insert(std::next(readings_.begin(),
+                               static_cast<std::ptrdiff_t>(std::min(index, readings_.size()))),
+                     reading);
+}
+
+void Lab::setInFit(std::size_t index, bool inFit) {
+    if (index < readings_.size()) {
+        readings_[index].inFit = inFit;
     }
 }
 

@@ -22,8 +22,12 @@ public:
     }
 
     void record(const Reading& reading) { readings_.push_back(reading); }
+    // Puts `reading` at `index` (at the end where that is past it), as a removed one comes back.
+    void insert(std::size_t index, const Reading& reading);
     // Removes the reading at `index`; nothing happens where there is none.
     void remove(std::size_t index);
+    // Takes the reading at `index` into the fit or leaves it out; nothing where there is none.
+    void setInFit(std::size_t index, bool inFit);
     void clear() { readings_.clear(); }
     // The series of an earlier session, its cathode and its readings, in place of the present one.
     void restore(SavedSeries series) {
@@ -41,8 +45,13 @@ public:
         return {.cathode = cathode_, .readings = readings_};
     }
 
-    // h and W from every reading, each voltage uncertain by at least the rounding to one slider
-    // step; nothing while the readings do not fix a line.
+    // The readings as the fit's plot draws them.
+    [[nodiscard]] std::vector<PlotPoint> plotPoints() const {
+        return lunawa::plotPoints(readings_, cathode_.workFunction());
+    }
+
+    // h and W from every reading in the fit, each voltage uncertain by at least the rounding to one
+    // slider step; nothing while the readings do not fix a line.
     [[nodiscard]] std::optional<PlanckFit> fit() const;
 
 private:

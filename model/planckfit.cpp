@@ -36,7 +36,8 @@ std::optional<PlanckFit> fitPlanck(std::span<const StoppingReading> readings,
                   .workFunction = -intercept,
                   .thresholdFrequency = std::nullopt,
                   .planckUncertainty = std::nullopt,
-                  .workFunctionUncertainty = std::nullopt};
+                  .workFunctionUncertainty = std::nullopt,
+                  .uncertaintySource = UncertaintySource::scatter};
     if (slope > 0.0) {
         fit.thresholdFrequency = -intercept / slope;
     }
@@ -46,8 +47,12 @@ std::optional<PlanckFit> fitPlanck(std::span<const StoppingReading> readings,
             const double residual = -r.voltage - (intercept + slope * r.frequency);
             squares += residual * residual;
         }
-        const double scatter =
-            std::max(std::sqrt(squares / (n - 2.0)), voltageResolution / std::sqrt(12.0));
+        const double spread = std::sqrt(squares / (n - 2.0));
+        const double rounding = voltageResolution / std::sqrt(12.0);
+        if (rounding > spread) {
+            fit.uncertaintySource = UncertaintySource::resolution;
+        }
+        const double scatter = std::max(spread, rounding);
         fit.planckUncertainty = scatter / std::sqrt(sff) * planckPerEnergySlope;
         fit.workFunctionUncertainty = scatter * std::sqrt(1.0 / n + meanF * meanF / sff);
     }

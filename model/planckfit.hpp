@@ -20,6 +20,11 @@ struct StoppingReading {
 // h in 10^-34 J s for a slope of 1 eV per 10^14 Hz: 1.602176634e-19 J / 1e14 Hz.
 inline constexpr double planckPerEnergySlope = 16.02176634;
 
+// What sets the standard uncertainties: the scatter of the readings about the line, or the
+// slider's resolution where that is the larger (readings that lie on the line to the rounding
+// of one step).
+enum class UncertaintySource { scatter, resolution };
+
 struct PlanckFit {
     double planck;       // h in 10^-34 J s
     double workFunction; // W in eV
@@ -29,6 +34,7 @@ struct PlanckFit {
     // and leave no scatter to judge it by.
     std::optional<double> planckUncertainty;       // 10^-34 J s
     std::optional<double> workFunctionUncertainty; // eV
+    UncertaintySource uncertaintySource = UncertaintySource::scatter;
 
     // The fitted line's slope, h / e, in eV per 10^14 Hz.
     [[nodiscard]] double slope() const { return planck / planckPerEnergySlope; }

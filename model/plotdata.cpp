@@ -2,6 +2,7 @@
 
 #include "model/quantities.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -80,14 +81,42 @@ EnergyPlot energyPlot(const Experiment& experiment) {
                       !experiment.cathode().hidden());
 }
 
-FitPlot fitPlot(std::span<const StoppingReading> readings, const std::optional<PlanckFit>& fit) {
+FitPlot fitPlot(std::span<const PlotPoint> readings, const std::optional<PlanckFit>& fit) {
     FitPlot plot{{}, fit};
     plot.points.reserve(readings.size());
-    for (const StoppingReading& r : readings) {
+    for (const PlotPoint& r : readings) {
         // The fastest electrons just fail to reach the anode at U0: Kmax = -e U0, in eV -U0 in V.
-        plot.points.push_back({r.frequency, -r.voltage});
+        plot.points.push_back({r.at.frequency, -r.at.voltage, r.marked, r.inFit});
     }
     return plot;
+}
+
+Axis roundAxis(double low, double high, double minSpan, int maxTicks) {
+    if (high - low < minSpan) {
+        const double middle = (low + high) / 2;
+        low = middle - minSpan / 2;
+        high = middle + minSpan / 2;
+    }
+    // A twentieth of the span each side, so that a point's dot stays inside the frame.
+    const double margin = (high - low) / 20;
+    low -= margin;
+    high += margin;
+    double power = std::pow(10.0, std::floor(std::log10((high - low) / maxTicks)));
+    for (;; power *= 10) {
+        for (const double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * power;
+            // Ticks at whole multiples of the step, found to a hair of rounding.
+            const double first = std::floor(low / step + 1e-9) * step;
+            const double last = std::ceil(high / step - 1e-9) * step;
+            if ((last - first) / step <= maxTicks + 1e-9) {
+                return {.first = first, .last = last, .step = step};
+            }
+        }
+    }
+}
+
+int Axis::decimals() const {
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
 }
 
 } // namespace lunawa

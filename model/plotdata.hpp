@@ -8,6 +8,7 @@
 #include "model/experiment.hpp"
 #include "model/planckfit.hpp"
 #include "model/quantities.hpp"
+#include "model/readings.hpp"
 #include "model/tables.hpp"
 
 #include <optional>
@@ -72,13 +73,32 @@ struct EnergyPlot {
 [[nodiscard]] EnergyPlot energyPlot(int lambda, double w, bool lineShown = true);
 [[nodiscard]] EnergyPlot energyPlot(const Experiment& experiment);
 
-// What the lab's plot draws: each reading as its point (f, Kmax = e U0), and the fitted line
-// where there is one.
+// What the lab's plot draws: each reading as its point (f, Kmax = e U0), marked where it lies
+// off its stopping voltage and out where the student left it out of the fit, and the fitted
+// line where there is one, on axes that fit the points.
+struct FitPoint {
+    double frequency; // 10^14 Hz
+    double energy;    // eV
+    bool marked = false;
+    bool inFit = true;
+};
 struct FitPlot {
-    std::vector<EnergyPoint> points;
+    std::vector<FitPoint> points;
     std::optional<PlanckFit> fit;
 };
-[[nodiscard]] FitPlot fitPlot(std::span<const StoppingReading> readings,
+[[nodiscard]] FitPlot fitPlot(std::span<const PlotPoint> readings,
                               const std::optional<PlanckFit>& fit);
+
+// A plot's axis that fits values from `low` to `high`: its ends on round ticks, a tick every
+// `step` (1, 2 or 5 times a power of ten), with no more than `maxTicks` intervals and a margin
+// so that no value lies on an end. Values all alike get an axis of `minSpan` around them.
+struct Axis {
+    double first;
+    double last;
+    double step;
+    // Decimals enough to write every tick.
+    [[nodiscard]] int decimals() const;
+};
+[[nodiscard]] Axis roundAxis(double low, double high, double minSpan, int maxTicks);
 
 } // namespace lunawa

@@ -125,6 +125,17 @@ private:
     bool emits_;
 };
 
+// The milliammeter's reading on the characteristic's scale: the characteristic's current while
+// the fastest electrons still reach the anode, and none from the stopping voltage on, where
+// every electron is turned back. The characteristic's smooth tail past U0 (1 % of saturation at
+// U0 itself) is the curve's rounding-off, not electrons: a student who lowers the voltage until
+// the meter shows zero finds the stopping voltage to one slider step.
+[[nodiscard]] inline double meterCurrent(int pI, int lambda, double w, double u) {
+    // A hair above U0 from rounding the step itself is still U0.
+    constexpr double slack = 1e-9;
+    return u <= stoppingVoltage(lambda, w) + slack ? 0.0 : PhotocurrentCurve(pI, lambda, w).at(u);
+}
+
 // Intensity in percent, as shown to the user.
 [[nodiscard]] inline int intensityPercent(int pI) {
     return 10 * pI;

@@ -2,6 +2,7 @@
 
 #include "model/quantities.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,7 +27,7 @@ double Reading::voltage() const {
 }
 
 double Reading::photocurrent(double w) const {
-    return PhotocurrentCurve(intensityStep, wavelength, w).at(voltage());
+    return meterCurrent(intensityStep, wavelength, w, voltage());
 }
 
 StopOffset stopOffset(const Reading& reading, double w) {
@@ -49,7 +50,20 @@ std::vector<StoppingReading> stoppingReadings(const std::vector<Reading>& readin
     std::vector<StoppingReading> points;
     points.reserve(readings.size());
     for (const Reading& r : readings) {
-        points.push_back({r.frequency(), r.voltage()});
+        if (r.inFit) {
+            points.push_back({r.frequency(), r.voltage()});
+        }
+    }
+    return points;
+}
+
+std::vector<PlotPoint> plotPoints(const std::vector<Reading>& readings, double w) {
+    std::vector<PlotPoint> points;
+    points.reserve(readings.size());
+    for (const Reading& r : readings) {
+        points.push_back({.at = {r.frequency(), r.voltage()},
+                          .marked = stopOffset(r, w) != StopOffset::atStop,
+                          .inFit = r.inFit});
     }
     return points;
 }
@@ -63,6 +77,10 @@ std::array<std::string, 4> readingFields(const Reading& reading, double w, char 
 namespace {
 
 constexpr std::string_view seriesHeader = "lunawa-readings 2";
+// As the series' format, with readings that may be left out of the fit: " out" after their
+// settings.
+constexpr std::string_view choiceHeader = "lunawa-readings 3";
+constexpr std::string_view outWord = " out";
 constexpr std::string_view cathodeWord = "cathode ";
 constexpr std::string_view codeWord = "code ";
 constexpr std::string_view revealedWord = " revealed";
@@ -108,13 +126,19 @@ std::optional<Cathode> parseCathodeLine(std::string_view line) {
     return std::nullopt;
 }
 
-// The reading lines from `start` to the end of `text`.
-std::optional<std::vector<Reading>> parseReadingLines(std::string_view text, std::size_t start) {
+// The reading lines from `start` to the end of `text`; `choices` where a line may say that its
+// reading is out of the fit.
+std::optional<std::vector<Reading>> parseReadingLines(std::string_view text, std::size_t start,
+                                                      bool choices) {
     std::vector<Reading> readings;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        const bool out = choices && line.ends_with(outWord);
+        if (out) {
+            line.remove_suffix(outWord.size());
+        }
         std::array<int, 3> numbers{};
         const char* p = line.data();
         const char* const last = line.data() + line.size();
@@ -131,7 +155,7 @@ std::optional<std::vector<Reading>> parseReadingLines(std::string_view text, std
             }
             p = next;
         }
-        const Reading r{numbers[0], numbers[1], numbers[2]};
+        const Reading r{numbers[0], numbers[1], numbers[2], !out};
         if (p != last || !inRange(r.wavelength, wavelengthRange) ||
             !inRange(r.voltageStep, voltageRange) || !inRange(r.intensityStep, intensityRange)) {
             return std::nullopt;
@@ -144,17 +168,26 @@ std::optional<std::vector<Reading>> parseReadingLines(std::string_view text, std
 void appendReadingLines(std::string& text, const std::vector<Reading>& readings) {
     for (const Reading& r : readings) {
         text += std::to_string(r.wavelength) + ' ' + std::to_string(r.voltageStep) + ' ' +
-                std::to_string(r.intensityStep) + '\n';
+                std::to_string(r.intensityStep);
+        if (!r.inFit) {
+            text += outWord;
+        }
+        text += '\n';
     }
 }
 
 } // namespace
 
 std::string savedSeries(const SavedSeries& series) {
-    // The photocell's own cathode in the first format, which every earlier version reads.
-    std::string text(series.cathode.standard() ? fileHeader : seriesHeader);
+    // The oldest format that holds the series, which the most earlier versions read: the first
+    // for the photocell's own cathode, the second for another, the third once a reading is out
+    // of the fit.
+    const bool choices = std::any_of(series.readings.begin(), series.readings.end(),
+                                     [](const Reading& r) { return !r.inFit; });
+    const bool standard = series.cathode.standard() && !choices;
+    std::string text(choices ? choiceHeader : standard ? fileHeader : seriesHeader);
     text += '\n';
-    if (!series.cathode.standard()) {
+    if (!standard) {
         text += cathodeLine(series.cathode) + '\n';
     }
     appendReadingLines(text, series.readings);
@@ -170,7 +203,8 @@ std::optional<SavedSeries> parseSavedSeries(std::string_view text) {
     const std::string_view header = text.substr(0, headerEnd);
     SavedSeries series;
     std::size_t start = headerEnd + 1;
-    if (header == seriesHeader) {
+    const bool choices = header == choiceHeader;
+    if (header == seriesHeader || choices) {
         const std::size_t lineEnd = text.find('\n', start);
         if (lineEnd == std::string_view::npos) {
             return std::nullopt;
@@ -184,7 +218,7 @@ std::optional<SavedSeries> parseSavedSeries(std::string_view text) {
     } else if (header != fileHeader) {
         return std::nullopt;
     }
-    auto readings = parseReadingLines(text, start);
+    auto readings = parseReadingLines(text, start, choices);
     if (!readings) {
         return std::nullopt;
     }

@@ -20,10 +20,14 @@ struct Reading {
     int wavelength;    // nm
     int voltageStep;   // pU, steps of 0.05 V
     int intensityStep; // pI, steps of 10 %
+    // The student's choice: the reading counts in the fit of h and W. One taken by mistake
+    // stays in the table, and in its file, but leaves the line.
+    bool inFit = true;
 
     [[nodiscard]] double frequency() const; // 10^14 Hz
     [[nodiscard]] double voltage() const;   // V
-    // At the reading's voltage from a cathode of work function w (eV); 1 is full saturation.
+    // The milliammeter's reading at the reading's voltage from a cathode of work function w
+    // (eV); 1 is full saturation.
     [[nodiscard]] double photocurrent(double w) const;
 
     friend bool operator==(const Reading&, const Reading&) = default;
@@ -36,8 +40,19 @@ struct Reading {
 enum class StopOffset { atStop, raiseVoltage, lowerVoltage, noEmission };
 [[nodiscard]] StopOffset stopOffset(const Reading& reading, double w);
 
-// The readings as the fit of h and W takes them: every one, as the student recorded it.
+// The readings as the fit of h and W takes them: every one left in the fit, as the student
+// recorded it.
 [[nodiscard]] std::vector<StoppingReading> stoppingReadings(const std::vector<Reading>& readings);
+
+// A reading as the fit's plot draws it: where it lies, whether it is marked as off its stopping
+// voltage, and whether it counts in the fit.
+struct PlotPoint {
+    StoppingReading at;
+    bool marked = false;
+    bool inFit = true;
+};
+// Every reading of the series, on a cathode of work function w (eV).
+[[nodiscard]] std::vector<PlotPoint> plotPoints(const std::vector<Reading>& readings, double w);
 
 // The four figures of a reading as the table shows them: wavelength in nm, frequency in 10^14 Hz
 // (2 decimals), voltage in V (2 decimals), photocurrent from a cathode of work function w

@@ -50,8 +50,9 @@ inline constexpr int energyPxPerFrequency = 42;
 void drawEnergy(QImage& panel, const EnergyPlot& plot, const QColor& highlight,
                 const QLocale& locale);
 
-// The lab's readings as points of Kmax against f, with the fitted line when there is one; axis
-// values use the decimal separator of `locale`. `panel` is 340 x 260.
+// The lab's readings as points of Kmax against f, with the fitted line when there is one, on
+// axes that fit the points; axis values use the decimal separator of `locale`. `panel` is
+// 340 x 260.
 void drawFit(QImage& panel, const FitPlot& plot, const QColor& highlight, const QLocale& locale);
 
 } // namespace lunawa

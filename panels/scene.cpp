@@ -3,6 +3,7 @@
 #include "panels/panels.hpp"
 #include "panels/surface.hpp"
 
+#include <QCoreApplication>
 #include <QLine>
 #include <array>
 #include <bit>
@@ -156,9 +157,13 @@ void polyline(Surface& s, std::initializer_list<QPoint> points) {
     }
 }
 
-void text(Surface& s, int points, int x, int y, const char* t) {
+void text(Surface& s, int points, int x, int y, const QString& t) {
     s.setFontSize(points);
-    s.textOut(x, y, QString::fromLatin1(t));
+    s.textOut(x, y, t);
+}
+
+void text(Surface& s, int points, int x, int y, const char* t) {
+    text(s, points, x, y, QString::fromLatin1(t));
 }
 
 // The colours of the poles, left and right: red positive, blue negative, grey without voltage.
@@ -292,7 +297,8 @@ void drawScene(QImage& panel, const SceneInput& in) {
     polyline(s, {{leftWireX, potentiometerY}, {leftWireX, sourceY}, {leftPlateX, sourceY}});
     polyline(s, {{leftWireX, voltmeterY}, {voltmeterX, voltmeterY}});
     meter(s, voltmeterX, voltmeterY);
-    text(s, 11, voltmeterX + 11, voltmeterY - 9, "V");
+    // The meters' unit letters in the reader's script, as the plots' axes have them.
+    text(s, 11, voltmeterX + 11, voltmeterY - 9, QCoreApplication::translate("Plots", "V"));
     polyline(s, {{voltmeterX + meterSize, voltmeterY}, {returnWireX, voltmeterY}});
 
     polarity(s, in.pU, L);
@@ -300,7 +306,7 @@ void drawScene(QImage& panel, const SceneInput& in) {
     // Milliammeter and the return wire to the source's right plate.
     anodeWire(s, L);
     meter(s, milliammeterX, axisY);
-    text(s, 10, milliammeterX + 5, axisY - 9, "mA");
+    text(s, 10, milliammeterX + 5, axisY - 9, QCoreApplication::translate("Plots", "mA"));
     polyline(s, {{milliammeterX + meterSize, axisY},
                  {returnWireX, axisY},
                  {returnWireX, sourceY},

@@ -71,6 +71,23 @@ int main(int argc, char* argv[]) {
     save(panel, "energy-zinc");
     drawEnergy(panel, energyPlot(450, caesium, false), highlight, QLocale::c());
     save(panel, "energy-hidden");
+    // The lab's fit: a calcium series of five readings at their stopping voltages, one of them a
+    // step off (a ring) and one left out of the fit (grey); and the empty plot.
+    const double calcium = metalData(Metal::calcium).workFunction;
+    std::vector<Reading> series;
+    for (const int lambda : {350, 370, 390, 410, 430}) {
+        series.push_back(
+            {lambda, static_cast<int>(std::floor(stoppingVoltage(lambda, calcium) / voltage(1))),
+             10});
+    }
+    series[2].voltageStep -= 3;
+    series[4].inFit = false;
+    drawFit(panel,
+            fitPlot(plotPoints(series, calcium), fitPlanck(stoppingReadings(series), voltage(1))),
+            highlight, QLocale(QLocale::Polish, QLocale::Poland));
+    save(panel, "fit-calcium");
+    drawFit(panel, FitPlot{}, highlight, QLocale::c());
+    save(panel, "fit-empty");
     if (!ok) {
         std::fprintf(stderr, "could not save every picture in %s\n", argv[1]);
         return 1;

@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,6 +99,11 @@ enum class Kind {
     Clear,     // "Wyczyść", answered yes or no
     LabWindow, // "Pomiary" opened, or its window closed
     Cathode,   // a cathode chosen by name in the lab's window, the question answered yes or no
+    Undo,      // Ctrl+Z's command in the lab's window
+    Redo,      // Ctrl+Shift+Z's command
+    FitTick,   // a row's "w dopasowaniu" ticked or cleared
+    Help,      // the exercise's help page opened by F1's command and closed
+    WrongCode, // "Nieznana…" with a code that is none, the warning answered, then cancelled
     Paper      // "Raport…" or "Kody dla klasy…" with a class of path[0], its preview shown
 };
 
@@ -149,6 +155,16 @@ inline QString describe(const Event& e) {
         return QStringLiteral("cathode %1 chosen, a question answered %2")
             .arg(e.path.front())
             .arg(e.key == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
+    case Kind::Undo:
+        return QStringLiteral("Cofnij");
+    case Kind::Redo:
+        return QStringLiteral("Ponów");
+    case Kind::FitTick:
+        return QStringLiteral("w dopasowaniu, row %1 of the table").arg(e.path.front());
+    case Kind::Help:
+        return QStringLiteral("Pomoc: pomiary, opened and closed");
+    case Kind::WrongCode:
+        return QStringLiteral("Nieznana…, a wrong code, cancelled");
     case Kind::Paper:
         return e.key == 0
                    ? QStringLiteral("Raport, previewed")
@@ -181,7 +197,7 @@ public:
                 e.key = keys.at(static_cast<std::size_t>(uniform(0, keys.size() - 1)));
             } else if (kind == Kind::SetValue) {
                 e.path = {uniform(s->minimum(), s->maximum())};
-            } else if (kind == Kind::Remove) {
+            } else if (kind == Kind::Remove || kind == Kind::FitTick) {
                 // A row index drawn wide, so that some point past the table's end.
                 e.path = {uniform(0, 40)};
             } else if (kind == Kind::Clear) {
@@ -213,8 +229,9 @@ private:
             Weight{Kind::SetValue, 900}, Weight{Kind::Drag, 400},      Weight{Kind::Pause, 250},
             Weight{Kind::Resume, 250},   Weight{Kind::Idle, 80},       Weight{Kind::Description, 5},
             Weight{Kind::About, 5},      Weight{Kind::Record, 30},     Weight{Kind::Remove, 10},
-            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Paper, 2},
-            Weight{Kind::Cathode, 10},
+            Weight{Kind::Clear, 2},      Weight{Kind::LabWindow, 5},   Weight{Kind::Undo, 10},
+            Weight{Kind::Redo, 6},       Weight{Kind::FitTick, 5},     Weight{Kind::Help, 2},
+            Weight{Kind::WrongCode, 2},  Weight{Kind::Paper, 2},       Weight{Kind::Cathode, 10},
         };
         int total = 0;
         for (const Weight& w : weights) {
@@ -258,6 +275,11 @@ struct Coverage {
     int cleared = 0;     // tables cleared after a yes
     int keptOnNo = 0;    // tables kept after a no
     int labReopened = 0; // "Pomiary" shown again after its window was closed
+    int undone = 0;      // changes undone
+    int redone = 0;      // and redone
+    int fitTicks = 0;    // readings taken out of the fit or back
+    int helpPages = 0;   // help pages opened and closed
+    int wrongCodes = 0;  // wrong codes kept in their dialog
     int reports = 0;     // reports previewed
     int codeSheets = 0;  // keys of class codes previewed
     std::size_t mostReadings = 0;
@@ -371,6 +393,11 @@ public:
         case Kind::Remove:
         case Kind::Clear:
         case Kind::LabWindow:
+        case Kind::Undo:
+        case Kind::Redo:
+        case Kind::FitTick:
+        case Kind::Help:
+        case Kind::WrongCode:
         case Kind::Paper:
             if (auto f = applyLab(e)) {
                 return f;
@@ -395,6 +422,7 @@ public:
         // an emission tick sets its timer's next interval.
         const bool loopRan = e.kind == Kind::Idle || e.kind == Kind::Description ||
                              e.kind == Kind::About || e.kind == Kind::Clear ||
+                             e.kind == Kind::Help || e.kind == Kind::WrongCode ||
                              e.kind == Kind::Paper || (e.kind == Kind::Cathode && asked_);
         if (!loopRan) {
             const bool emissionFresh = e.kind == Kind::Emission || emissionStopped_;
@@ -438,6 +466,7 @@ private:
         switch (e.kind) {
         case Kind::Record:
             w_.trigger("DopiszPomiar1");
+            changing();
             readings_.push_back({w_.lambda(), w_.pU(), w_.pI()});
             ++coverage_.recorded;
             coverage_.mostReadings = std::max(coverage_.mostReadings, readings_.size());
@@ -461,6 +490,7 @@ private:
             }
             if (exists) {
                 remove->click();
+                changing();
                 readings_.erase(readings_.begin() + row);
                 ++coverage_.removed;
             }
@@ -494,11 +524,116 @@ private:
                 return fail("lab clear", QStringLiteral("\"Wyczyść\" cleared without asking"));
             }
             if (yes) {
+                changing();
                 readings_.clear();
                 ++coverage_.cleared;
             } else {
                 ++coverage_.keptOnNo;
             }
+            break;
+        }
+        case Kind::Undo:
+        case Kind::Redo: {
+            // The window comes with the first reading: before it there is nothing to undo.
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            const bool undo = e.kind == Kind::Undo;
+            auto* action = lab->findChild<QAction*>(undo ? QStringLiteral("Cofnij1")
+                                                         : QStringLiteral("Ponow1"));
+            auto& from = undo ? done_ : undone_;
+            auto& to = undo ? undone_ : done_;
+            if (action == nullptr || action->isEnabled() == from.empty()) {
+                return fail(
+                    "lab history",
+                    QStringLiteral("\"%1\" is missing or %2 with %3 steps")
+                        .arg(describe(e))
+                        .arg(QLatin1String(action != nullptr && action->isEnabled() ? "enabled"
+                                                                                    : "disabled"))
+                        .arg(from.size()));
+            }
+            if (!from.empty()) {
+                action->trigger();
+                to.push_back({readings_, cathode_});
+                readings_ = from.back().readings;
+                cathode_ = from.back().cathode;
+                from.pop_back();
+                ++(undo ? coverage_.undone : coverage_.redone);
+            }
+            break;
+        }
+        case Kind::FitTick: {
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            const int row = e.path.front();
+            if (row >= static_cast<int>(readings_.size())) {
+                return std::nullopt;
+            }
+            QAbstractItemModel* model =
+                lab->findChild<QTableView*>(QStringLiteral("tabela1"))->model();
+            const QModelIndex tick = model->index(row, model->columnCount() - 1);
+            const bool in = model->data(tick, Qt::CheckStateRole).toInt() == Qt::Checked;
+            model->setData(tick, in ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            changing();
+            readings_.at(static_cast<std::size_t>(row)).inFit = !in;
+            ++coverage_.fitTicks;
+            break;
+        }
+        case Kind::Help: {
+            if (lab == nullptr) {
+                return std::nullopt;
+            }
+            lab->showHelp();
+            auto* page = lab->findChild<QDialog*>(QStringLiteral("pomocpomiary"));
+            if (page == nullptr || !page->isVisible()) {
+                return fail("lab help", QStringLiteral("F1's page did not open"));
+            }
+            page->close();
+            QCoreApplication::processEvents(); // deleted on close
+            ++coverage_.helpPages;
+            break;
+        }
+        case Kind::WrongCode: {
+            if (lab == nullptr || !lab->isVisible()) {
+                return std::nullopt;
+            }
+            auto* choice = lab->findChild<QComboBox*>(QStringLiteral("katoda1"));
+            const Cathode before = w_.form.labBook().lab().cathode();
+            QString kept;
+            test::ModalAnswers answers(&w_.form);
+            answers.add([](QWidget* modal) {
+                auto* field = modal->findChild<QLineEdit*>();
+                if (field != nullptr) {
+                    QTest::keyClicks(field, QStringLiteral("K7QY"));
+                    QTimer::singleShot(0, field,
+                                       [field] { QTest::keyClick(field, Qt::Key_Return); });
+                }
+            });
+            answers.add([](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answers.add([&kept](QWidget* modal) {
+                if (auto* field = modal->findChild<QLineEdit*>()) {
+                    kept = field->selectedText();
+                }
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                }
+            });
+            const int ask = choice->count() - 1; // "Nieznana…", the last entry
+            choice->setCurrentIndex(ask);
+            emit choice->activated(ask);
+            if (!answers.allGiven() || kept != QLatin1String("K7QY") ||
+                !(w_.form.labBook().lab().cathode() == before)) {
+                return fail("lab code", QStringLiteral("a wrong code: dialog answered %1, kept "
+                                                       "\"%2\" selected")
+                                            .arg(answers.titles().size())
+                                            .arg(kept));
+            }
+            ++coverage_.wrongCodes;
             break;
         }
         case Kind::Paper:
@@ -557,6 +692,7 @@ private:
                                        .arg(readings_.size()));
         }
         if (change && (!question || yes)) {
+            changing();
             cathode_ = wanted;
             readings_.clear();
             ++coverage_.cathodes;
@@ -573,8 +709,15 @@ private:
         return checkLab();
     }
 
-    // A document of the lab's paper dialog previewed and the dialogs closed again: the report of
-    // the table as it stands, or the key of a class's codes. The preview draws every page.
+    // A change of the readings: the present ones become a step to undo, and nothing is left to
+    // redo.
+    void changing() {
+        done_.push_back({readings_, cathode_});
+        undone_.clear();
+    }
+
+    // A document of the lab's paper dialog previewed and the dialogs closed again: the report
+    // of the table as it stands, or the key of a class's codes. The preview draws every page.
     std::optional<Failure> previewPaper(LabWindow& lab, const Event& e) {
         const bool report = e.key == 0;
         const int students = e.path.front();
@@ -626,8 +769,8 @@ private:
         return std::nullopt;
     }
 
-    // The lab holds exactly the readings recorded and not removed, in order, and its table shows
-    // each one's wavelength and voltage in the row of the same place.
+    // The lab holds exactly the readings recorded and not removed, in order, and its table
+    // shows each one's wavelength and voltage in the row of the same place.
     std::optional<Failure> checkLab() const {
         if (w_.form.labBook().lab().readings() != readings_) {
             return fail("lab readings", QStringLiteral("the lab holds %1 readings, expected %2")
@@ -734,9 +877,9 @@ private:
         return std::nullopt;
     }
 
-    // Every electron is a finite point of the strip that came out of the cathode, live or frozen,
-    // and the model's count of frozen ones, which lets a sweep with nothing to do return at once,
-    // is right.
+    // Every electron is a finite point of the strip that came out of the cathode, live or
+    // frozen, and the model's count of frozen ones, which lets a sweep with nothing to do
+    // return at once, is right.
     std::optional<Failure> checkElectrons() const {
         std::size_t frozenCount = 0;
         for (const Electron& c : w_.electrons()) {
@@ -767,8 +910,8 @@ private:
     }
 
     // Switching on a timer that runs already leaves its countdown alone, or dragging a slider
-    // would keep putting off the next emission: a timer that ran before the event and runs after
-    // it has no more time left than before. -1 skips a timer.
+    // would keep putting off the next emission: a timer that ran before the event and runs
+    // after it has no more time left than before. -1 skips a timer.
     std::optional<Failure> checkCountdowns(int motionLeft, int emissionLeft) const {
         const std::array<std::tuple<const char*, const QTimer*, int>, 2> timers{{
             {"Timer1", w_.motionTimer(), motionLeft},
@@ -818,9 +961,9 @@ private:
         return std::nullopt;
     }
 
-    // An emission tick removes exactly the frozen electrons, keeps the others in order, adds one
-    // at the cathode with a speed from the photon energy, and sets the next interval; none comes
-    // at or beyond the threshold wavelength.
+    // An emission tick removes exactly the frozen electrons, keeps the others in order, adds
+    // one at the cathode with a speed from the photon energy, and sets the next interval; none
+    // comes at or beyond the threshold wavelength.
     std::optional<Failure> checkEmission() {
         const int lambda = w_.lambda();
         const int pI = w_.pI();
@@ -880,6 +1023,14 @@ private:
     bool emissionStopped_ = false;
     std::vector<Electron> before_;
     std::vector<Reading> readings_; // what the lab should hold
+    // The readings and the cathode before each change still to undo, and before each one
+    // undone, to redo.
+    struct Snapshot {
+        std::vector<Reading> readings;
+        std::size_t cathode;
+    };
+    std::vector<Snapshot> done_;
+    std::vector<Snapshot> undone_;
     Coverage coverage_;
 };
 
@@ -905,8 +1056,8 @@ inline std::optional<Failure> replay(std::uint64_t seed, bool plantedFault,
 }
 
 // Delta debugging: drops chunks of events, halves first and single events last, as long as the
-// rest still fails the same check, and cuts whatever follows the failure. Stops refining when the
-// deadline passes and returns the shortest list found so far.
+// rest still fails the same check, and cuts whatever follows the failure. Stops refining when
+// the deadline passes and returns the shortest list found so far.
 template <typename Item>
 std::vector<Item>
 shrink(std::vector<Item> items,

@@ -4,6 +4,7 @@
 // runs once in each of its languages, under that language's locale. The lab's window is read by
 // another client (atspi_lab.py): its table cell by cell with the columns' headers, and the fit.
 
+#include "lab/labtexts.hpp"
 #include "lab/datatables.hpp"
 #include "language/language.hpp"
 #include "model/lab.hpp"
@@ -599,8 +600,8 @@ void TestAccessibility::labHeard() {
     const QJsonObject table = tables.first().toObject();
     QCOMPARE(table.value(QLatin1String("name")).toString(), QStringLiteral("Tabela pomiarów"));
     const QStringList headers{QStringLiteral("λ [nm]"), QStringLiteral("f [10^14 Hz]"),
-                              QStringLiteral("U [V]"), QStringLiteral("I [j.u.]"),
-                              QStringLiteral("Uwagi")};
+                              QStringLiteral("U [V]"),  QStringLiteral("I [j.u.]"),
+                              QStringLiteral("Uwagi"),  QStringLiteral("w dopasowaniu")};
     QCOMPARE(table.value(QLatin1String("columns")).toInt(), headers.size());
     QCOMPARE(table.value(QLatin1String("rows")).toInt(), 6);
     QStringList heardHeaders;
@@ -616,7 +617,7 @@ void TestAccessibility::labHeard() {
         for (const std::string& f : fields) {
             expected << QString::fromStdString(f);
         }
-        expected << markText(lab.stopOffset(r));
+        expected << markText(lab.stopOffset(r)) << QStringLiteral("w dopasowaniu");
         const QJsonArray line = cells.at(row).toArray();
         for (int column = 0; column < headers.size(); ++column) {
             const QJsonObject cell = line.at(column).toObject();
@@ -656,6 +657,15 @@ void TestAccessibility::labHeard() {
         QCOMPARE(found->toObject().value(QLatin1String("name")).toString(), result.second);
     }
     QVERIFY(planckText(*fit, polish).contains(u','));
+    // The milliammeter's live reading, heard as a sentence with its unit in words, no "I =":
+    // at the start the lamp is off and the meter reads zero.
+    const QString meter = meterSpoken(0.0, polish);
+    QVERIFY(meter.contains(QStringLiteral("0,000")) && !meter.contains(u'='));
+    QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                         [&meter](const QJsonValue& l) {
+                             return l.toObject().value(QLatin1String("name")).toString() == meter;
+                         }),
+             qPrintable(QStringLiteral("no label heard as \"%1\"").arg(meter)));
     const QJsonArray images = heard.value(QLatin1String("images")).toArray();
     const auto plot = std::find_if(images.begin(), images.end(), [](const QJsonValue& i) {
         return i.toObject().value(QLatin1String("name")).toString() ==

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 using namespace lunawa;
@@ -135,9 +136,15 @@ void TestDialogs::window() {
 
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    const QPoint screenCentre = dialog->screen()->availableGeometry().center();
-    QVERIFY2((dialog->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
-             "the dialog is centred on the screen, not over its parent");
+    // Centred on the screen, not over its parent; on a screen smaller than the dialog, at its top
+    // left, the title bar on the screen.
+    const QRect screen = dialog->screen()->availableGeometry();
+    QRect centred = dialog->frameGeometry();
+    centred.moveCenter(screen.center());
+    const QPoint expected(std::max(centred.left(), screen.left()),
+                          std::max(centred.top(), screen.top()));
+    QVERIFY2((dialog->frameGeometry().topLeft() - expected).manhattanLength() <= 2,
+             qPrintable(QDebug::toString(dialog->frameGeometry()) + QDebug::toString(screen)));
     saveScreenshot(*dialog, which);
 }
 

@@ -8,8 +8,10 @@
 #include "app/labwindow.hpp"
 #include "app/mainwindow.hpp"
 #include "app/panelview.hpp"
+#include "dialogs/labhelpdialog.hpp"
 #include "lab/cathodetexts.hpp"
 #include "lab/labbook.hpp"
+#include "panels/descriptions.hpp"
 #include "panels/panels.hpp"
 #include "tests/language.hpp"
 #include "tests/testmain.hpp"
@@ -34,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -98,13 +101,16 @@ QAction* panelCommand(QWidget* panel, const char* command) {
     return menus.isEmpty() ? nullptr : menus.last()->findChild<QAction*>(command);
 }
 
-// Answers a file dialog: the filter at `filter` (unless negative), then `path`, then Save.
-ModalAnswers::Answer saveAs(const QString& path, int filter = -1) {
-    return [path, filter](QWidget* modal) {
+// Answers a file dialog: the picture's density at `density` (unless negative), then `path`,
+// then Save.
+ModalAnswers::Answer saveAs(const QString& path, int density = -1) {
+    return [path, density](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY2(dialog != nullptr, qPrintable("not a file dialog: " + modal->windowTitle()));
-        if (filter >= 0) {
-            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+        if (density >= 0) {
+            auto* choice = dialog->findChild<QComboBox*>(QStringLiteral("gestosc1"));
+            QVERIFY(choice != nullptr && choice->isVisible());
+            choice->setCurrentIndex(density);
         }
         // Typed whole into the name field, as a user may type a path.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -174,7 +180,9 @@ ModalAnswers::Answer typeCode(const QString& code) {
         auto* field = dialog->findChild<QLineEdit*>();
         QVERIFY(field != nullptr);
         QTest::keyClicks(field, code);
-        QTest::keyClick(field, Qt::Key_Return);
+        // Confirmed after this answer returns: a wrong code's warning comes up over the dialog,
+        // and the answers' poll answers it only once it is free again.
+        QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
     };
 }
 
@@ -341,6 +349,12 @@ private slots:
     void exportDefaults();
     void pictureDensityProposed_data();
     void pictureDensityProposed();
+    void undoByKeys();
+    void meterAsTheTableRecords();
+    void readingLeftOutOfTheFit();
+    void helpByF1();
+    void studentReadsTheMeter_data();
+    void studentReadsTheMeter();
 };
 
 // Five wavelengths, each at the voltage step nearest its stopping voltage, give Planck's constant
@@ -368,8 +382,8 @@ void TestLab::fitThroughTheWindow() {
     // The plot shows a red point for every reading and the fitted line in the curves' colour.
     const QImage plot = w.form.labWindow()->findChild<PanelView*>(QStringLiteral("rys4"))->image();
     QImage expected = scaledPicture(fitSize, 1);
-    drawFit(expected, fitPlot(stoppingReadings(w.form.labBook().lab().readings()), fit),
-            QColor::fromRgb(highlight), QLocale());
+    drawFit(expected, fitPlot(w.form.labBook().lab().plotPoints(), fit), QColor::fromRgb(highlight),
+            QLocale());
     QCOMPARE(plot, expected);
 }
 
@@ -780,6 +794,17 @@ void TestLab::panelPictures() {
     expected.setDevicePixelRatio(1); // a file has pixels, not logical ones
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
     QCOMPARE(saved.dotsPerMeterX(), qRound(96 * scale / 0.0254));
+    // The next picture's dialog offers the density saved at, whatever the panel.
+    ModalAnswers again(&w.form);
+    int offered = -1;
+    again.add([&offered](QWidget* modal) {
+        const auto* choice = modal->findChild<QComboBox*>(QStringLiteral("gestosc1"));
+        offered = choice != nullptr ? choice->currentIndex() : -2;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    panelCommand(w.child<PanelView>("rys1"), "ZapiszObraz1")->trigger();
+    QVERIFY(again.allGiven());
+    QCOMPARE(offered, scale - 1);
 
     panelCommand(view, "KopiujObraz1")->trigger();
     QImage shown = view->image();
@@ -899,20 +924,31 @@ void TestLab::cathodeByName() {
              qPrintable(labLabel(w, "wynikW")));
 }
 
-// "Nieznana…" takes a teacher's code as typed; a code with a mistake is refused and the cathode
-// stays. The hidden cathode is named by its code alone, "Pokaż katodę" shows it after asking,
-// and the readings stay.
+// "Nieznana…" takes a teacher's code as typed; a code with a mistake is refused, and the dialog
+// stays with the code selected, to be mended or typed over; cancelled, the cathode stays. The
+// hidden cathode is named by its code alone, "Pokaż katodę" shows it after asking, and the
+// readings stay.
 void TestLab::cathodeFromCode() {
     Window w;
-    useCode(w, QStringLiteral("k7q-y"), {[](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (box == nullptr) {
-                    QFAIL("no message box after a wrong code");
-                }
-                QCOMPARE(box->objectName(), QStringLiteral("zlykod"));
-                QVERIFY(box->text().contains(QStringLiteral("k7q-y")));
-                box->button(QMessageBox::Ok)->click();
-            }});
+    useCode(w, QStringLiteral("k7q-y"),
+            {[](QWidget* modal) {
+                 auto* box = qobject_cast<QMessageBox*>(modal);
+                 if (box == nullptr) {
+                     QFAIL("no message box after a wrong code");
+                 }
+                 QCOMPARE(box->objectName(), QStringLiteral("zlykod"));
+                 QVERIFY(box->text().contains(QStringLiteral("k7q-y")));
+                 box->button(QMessageBox::Ok)->click();
+             },
+             [](QWidget* modal) {
+                 auto* dialog = qobject_cast<QInputDialog*>(modal);
+                 if (dialog == nullptr) {
+                     QFAIL("the code's dialog closed after a wrong code");
+                 }
+                 auto* field = dialog->findChild<QLineEdit*>();
+                 QCOMPARE(field->selectedText(), QStringLiteral("k7q-y"));
+                 dialog->reject();
+             }});
     QVERIFY(w.form.labBook().lab().cathode().standard());
     QCOMPARE(cathodeChoice(w)->currentIndex(), entryOf(w, Metal::standard));
 
@@ -1272,6 +1308,13 @@ void TestLab::codeTypedIntoTheWindow() {
         refused = box->text();
         box->button(QMessageBox::Ok)->click();
     });
+    // After a refusal the code's dialog stays, with what was typed selected to be typed over.
+    answers.add([&typed](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY2(dialog != nullptr, "the code's dialog closed after a refusal");
+        QCOMPARE(dialog->findChild<QLineEdit*>()->selectedText(), typed);
+        dialog->reject();
+    });
     choose(w, cathodeChoice(w)->count() - 1); // "Nieznana…"
     QCOMPARE(refused.isEmpty(), taken);
     if (taken) {
@@ -1362,19 +1405,22 @@ void TestLab::tableSeenAndHeard_data() {
     QTest::newRow("pl") << "pl"
                         << "pl_PL"
                         << "Tabela pomiarów"
-                        << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [j.u.]", "Uwagi"}
+                        << QStringList{"λ [nm]",   "f [10^14 Hz]", "U [V]",
+                                       "I [j.u.]", "Uwagi",        "w dopasowaniu"}
                         << QStringList{"600", "5,00", "0,00", "0,000", "brak emisji"}
                         << QStringList{"380", "7,89", "-1,50", "0,000", "↑ zwiększ U"};
     QTest::newRow("uk") << "uk"
                         << "uk_UA"
                         << "Таблиця вимірювань"
-                        << QStringList{"λ [нм]", "f [10^14 Гц]", "U [В]", "I [ум. од.]", "Примітки"}
+                        << QStringList{"λ [нм]",      "f [10^14 Гц]", "U [В]",
+                                       "I [ум. од.]", "Примітки",     "в апроксимації"}
                         << QStringList{"600", "5,00", "0,00", "0,000", "немає емісії"}
                         << QStringList{"380", "7,89", "-1,50", "0,000", "↑ збільшити U"};
     QTest::newRow("en") << "en"
                         << "en_US"
                         << "Table of measurements"
-                        << QStringList{"λ [nm]", "f [10^14 Hz]", "U [V]", "I [a.u.]", "Notes"}
+                        << QStringList{"λ [nm]",   "f [10^14 Hz]", "U [V]",
+                                       "I [a.u.]", "Notes",        "in the fit"}
                         << QStringList{"600", "5.00", "0.00", "0.000", "no emission"}
                         << QStringList{"380", "7.89", "-1.50", "0.000", "↑ raise U"};
 }
@@ -1424,11 +1470,15 @@ void TestLab::tableSeenAndHeard() {
         QCOMPARE(model->headerData(row, Qt::Vertical).toString(), QString::number(row + 1));
         for (int column = 0; column < headers.size(); ++column) {
             const QString where = QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
-            QCOMPARE(cell(w, row, column), rows.at(row).at(column));
+            // The last column is the tick that keeps a reading in the fit: it shows no text and
+            // is heard as the choice it is, in the fit, as its header says.
+            const bool tick = column >= rows.at(row).size();
+            QCOMPARE(cell(w, row, column), tick ? QString() : rows.at(row).at(column));
             QAccessibleInterface* cellHeard = grid->cellAt(row, column);
             QVERIFY2(cellHeard != nullptr && cellHeard->tableCellInterface() != nullptr,
                      qPrintable(where));
-            QCOMPARE(cellHeard->text(QAccessible::Name), rows.at(row).at(column));
+            QCOMPARE(cellHeard->text(QAccessible::Name),
+                     tick ? headers.at(column) : rows.at(row).at(column));
             QAccessibleTableCellInterface* place = cellHeard->tableCellInterface();
             const QStringList columnHeaders = namesOfHeaders(place->columnHeaderCells());
             const QStringList rowHeaders = namesOfHeaders(place->rowHeaderCells());
@@ -1455,20 +1505,15 @@ void TestLab::exportDefaults_data() {
             << picture;
     };
     row("pl", "", "Zapisz1", "pomiary.csv", "Tabela CSV (*.csv)", {});
-    row("pl", "rys4", "ZapiszObraz1", "dopasowanie.png", "Obraz PNG 1× (340 × 260 px) (*.png)",
-        {340, 260});
-    row("pl", "rys1", "ZapiszObraz1", "fotokomorka.png", "Obraz PNG 1× (300 × 310 px) (*.png)",
-        {300, 310});
+    row("pl", "rys4", "ZapiszObraz1", "dopasowanie.png", "Obraz PNG (*.png)", {340, 260});
+    row("pl", "rys1", "ZapiszObraz1", "fotokomorka.png", "Obraz PNG (*.png)", {300, 310});
     row("pl", "rys2", "ZapiszDane1", "charakterystyka.csv", "Tabela CSV (*.csv)", {});
     row("uk", "", "Zapisz1", "вимірювання.csv", "Таблиця CSV (*.csv)", {});
-    row("uk", "rys4", "ZapiszObraz1", "апроксимація.png",
-        "Зображення PNG 1× (340 × 260 пікс.) (*.png)", {340, 260});
+    row("uk", "rys4", "ZapiszObraz1", "апроксимація.png", "Зображення PNG (*.png)", {340, 260});
     row("uk", "rys3", "ZapiszDane1", "енергія.csv", "Таблиця CSV (*.csv)", {});
     row("en", "", "Zapisz1", "measurements.csv", "CSV table (*.csv)", {});
-    row("en", "rys4", "ZapiszObraz1", "fit.png", "PNG picture 1× (340 × 260 px) (*.png)",
-        {340, 260});
-    row("en", "rys2", "ZapiszObraz1", "characteristic.png", "PNG picture 1× (340 × 260 px) (*.png)",
-        {340, 260});
+    row("en", "rys4", "ZapiszObraz1", "fit.png", "PNG picture (*.png)", {340, 260});
+    row("en", "rys2", "ZapiszObraz1", "characteristic.png", "PNG picture (*.png)", {340, 260});
 }
 
 // A folder of documents for the files saved, in `home`. On Linux it is the user's documents
@@ -1518,6 +1563,7 @@ struct Proposal {
     QString name;
     QString filter;
     QString folder;
+    QString density; // a picture's density chosen beside the name; empty for a table
 };
 
 // Accepts a file dialog as it opens, by Return in its name field, with `folder` typed in front
@@ -1528,8 +1574,10 @@ ModalAnswers::Answer acceptAsProposed(Proposal* proposal, const QString& folder)
         QVERIFY2(dialog != nullptr, qPrintable("not a file dialog: " + modal->windowTitle()));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(field != nullptr);
+        const auto* density = dialog->findChild<QComboBox*>(QStringLiteral("gestosc1"));
         *proposal = {field->text(), dialog->selectedNameFilter(),
-                     dialog->directory().absolutePath()};
+                     dialog->directory().absolutePath(),
+                     density != nullptr ? density->currentText() : QString()};
         if (!folder.isEmpty()) {
             field->setText(QDir(folder).filePath(field->text()));
         }
@@ -1563,6 +1611,13 @@ void TestLab::exportDefaults() {
     QVERIFY(answers.allGiven());
     QCOMPARE(proposal.name, file);
     QCOMPARE(proposal.filter, filter);
+    // A picture at the screen's own density, 1× here, its size in pixels beside it.
+    QCOMPARE(proposal.density, picture.isEmpty()
+                                   ? QString()
+                                   : QCoreApplication::translate("Exporter", "%1× (%2 × %3 px)")
+                                         .arg(1)
+                                         .arg(picture.width())
+                                         .arg(picture.height()));
     QCOMPARE(
         proposal.folder,
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
@@ -1586,18 +1641,18 @@ void TestLab::exportDefaults() {
 // densest.
 void TestLab::pictureDensityProposed_data() {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("density");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("dotsPerMetre"); // 96 dpi times the density
-    QTest::newRow("1×") << 1 << "Obraz PNG 1× (340 × 260 px) (*.png)" << QSize(340, 260) << 3780;
-    QTest::newRow("2×") << 2 << "Obraz PNG 2× (680 × 520 px) (*.png)" << QSize(680, 520) << 7559;
-    QTest::newRow("3×") << 3 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780) << 11339;
-    QTest::newRow("4×") << 4 << "Obraz PNG 3× (1020 × 780 px) (*.png)" << QSize(1020, 780) << 11339;
+    QTest::newRow("1×") << 1 << "1× (340 × 260 px)" << QSize(340, 260) << 3780;
+    QTest::newRow("2×") << 2 << "2× (680 × 520 px)" << QSize(680, 520) << 7559;
+    QTest::newRow("3×") << 3 << "3× (1020 × 780 px)" << QSize(1020, 780) << 11339;
+    QTest::newRow("4×") << 4 << "3× (1020 × 780 px)" << QSize(1020, 780) << 11339;
 }
 
 void TestLab::pictureDensityProposed() {
     QFETCH(int, screen);
-    QFETCH(QString, filter);
+    QFETCH(QString, density);
     QFETCH(QSize, size);
     QFETCH(int, dotsPerMetre);
     QTemporaryDir home;
@@ -1614,11 +1669,175 @@ void TestLab::pictureDensityProposed() {
         return picture;
     }));
     QCOMPARE(proposal.name, QStringLiteral("dopasowanie.png"));
-    QCOMPARE(proposal.filter, filter);
+    QCOMPARE(proposal.filter, QStringLiteral("Obraz PNG (*.png)"));
+    QCOMPARE(proposal.density, density);
     const QImage saved(QDir(documents.folder()).filePath(QStringLiteral("dopasowanie.png")), "PNG");
     QCOMPARE(saved.size(), size);
     QCOMPARE(saved.dotsPerMeterX(), dotsPerMetre);
     QCOMPARE(saved.dotsPerMeterY(), dotsPerMetre);
+}
+
+// Ctrl+Z and Ctrl+Shift+Z in the lab's window: the selected rows removed together come back
+// together, to their places, and go again; the table and the plot's results follow.
+void TestLab::undoByKeys() {
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
+    Window w;
+    for (const int lambda : {400, 450, 500}) {
+        record(w, {lambda, stoppingStep(lambda), 10});
+    }
+    const std::vector<Reading> three = w.form.labBook().lab().readings();
+    const QString fitted = labLabel(w, "wynikW");
+    LabWindow* lab = w.form.labWindow();
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    table(w)->selectRow(0);
+    table(w)->selectionModel()->select(table(w)->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lab->findChild<QPushButton*>(QStringLiteral("Usun1"))->click();
+    QCOMPARE(table(w)->model()->rowCount(), 1);
+    QTest::keyClick(lab, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.form.labBook().lab().readings(), three);
+    QCOMPARE(table(w)->model()->rowCount(), 3);
+    QCOMPARE(labLabel(w, "wynikW"), fitted);
+    QTest::keyClick(lab, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.form.labBook().lab().readings(), std::vector<Reading>{three[1]});
+    QCOMPARE(labLabel(w, "wynikW"), QStringLiteral("—"));
+}
+
+// "Pomiary" shows the milliammeter's reading at the main window's settings as the table then
+// records it, zero from the stopping voltage on, and gives it to a screen reader as a sentence.
+void TestLab::meterAsTheTableRecords() {
+    Window w;
+    w.trigger("Pomiary1");
+    const auto* meter = w.form.labWindow()->findChild<QLabel*>(QStringLiteral("wskazanie1"));
+    QVERIFY(meter != nullptr);
+    const int stop =
+        static_cast<int>(std::floor(stoppingVoltage(450, standardWorkFunction) / 0.05));
+    for (const int pU : {stop + 10, stop + 1, stop, stop - 5}) {
+        set(w, {450, pU, 7});
+        const QString shown = meter->text();
+        record(w, {450, pU, 7});
+        const int row = table(w)->model()->rowCount() - 1;
+        QCOMPARE(shown, QStringLiteral("I = ") + cell(w, row, 3));
+        QCOMPARE(cell(w, row, 3) == QLocale().toString(0.0, 'f', 3), pU <= stop);
+        QVERIFY2(meter->accessibleName().contains(cell(w, row, 3)) &&
+                     !meter->accessibleName().contains(u'='),
+                 qPrintable(meter->accessibleName()));
+    }
+}
+
+// A reading ticked out of the fit stays in the table, leaves h and W (which are then the fit of
+// the others) and the plot's line, and is kept so in the file.
+void TestLab::readingLeftOutOfTheFit() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("readings.txt"));
+    Window w(std::make_unique<SeededRandom>(1), test::Ticks::Live, path);
+    for (const int lambda : {400, 450, 500}) {
+        record(w, {lambda, stoppingStep(lambda), 10});
+    }
+    record(w, {550, stoppingStep(550) - 8, 10}); // far off its stopping voltage
+    QAbstractItemModel* model = table(w)->model();
+    const QModelIndex tick = model->index(3, model->columnCount() - 1);
+    QCOMPARE(model->data(tick, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(model->flags(tick).testFlag(Qt::ItemIsUserCheckable));
+    const QString withIt = labLabel(w, "wynikW");
+    // From the keyboard: the tick's cell current, Space.
+    table(w)->setCurrentIndex(tick);
+    QTest::keyClick(table(w), Qt::Key_Space);
+    QCOMPARE(model->data(tick, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model->rowCount(), 4);
+    std::vector<Reading> three = w.form.labBook().lab().readings();
+    three.pop_back();
+    const auto others = fitPlanck(stoppingReadings(three), voltage(1));
+    QVERIFY(others.has_value());
+    QCOMPARE(labLabel(w, "wynikW"), QStringLiteral("W = ") + workFunctionText(*others, QLocale()));
+    QVERIFY(labLabel(w, "wynikW") != withIt);
+    QVERIFY(fileBytes(path).contains(" out\n"));
+}
+
+void TestLab::studentReadsTheMeter_data() {
+    QTest::addColumn<int>("metal");
+    for (const MetalData& data : metals()) {
+        if (data.metal != Metal::zinc) { // no light of the slider frees zinc's electrons
+            QTest::newRow(data.key.data()) << int(data.metal);
+        }
+    }
+}
+
+// The exercise as a class does it by the milliammeter alone: the threshold wavelength is the
+// last at which the meter shows a current at 2 V; at five wavelengths from 350 nm to it, the
+// voltage is lowered from 0 V a step at a time until the meter shows zero, and that reading is
+// recorded. W comes out low, by no more than 0.12 eV: the meter's zero is the first step at or
+// past the stopping voltage, so each reading lies up to one step (0.05 V) past it, Kmax a little
+// high at every light, and the line's intercept, far from the readings, carries that further.
+// The slider's step, not the meter, sets this limit. (With the characteristic's tail on the
+// meter, 1 % of saturation at U0, the zero came 0.1 to 0.15 V past it and W up to 0.26 eV off.)
+void TestLab::studentReadsTheMeter() {
+    QFETCH(int, metal);
+    Window w;
+    w.trigger("Pomiary1");
+    if (Metal(metal) != Metal::standard) {
+        choose(w, entryOf(w, Metal(metal)));
+    }
+    const auto* meter = w.form.labWindow()->findChild<QLabel*>(QStringLiteral("wskazanie1"));
+    const QString zero = QStringLiteral("I = ") + QLocale().toString(0.0, 'f', 3);
+    set(w, {350, voltageRange.max, 10});
+    int threshold = 0;
+    for (int lambda = 350; lambda <= 760 && meter->text() != zero; ++lambda) {
+        threshold = lambda;
+        w.slider(Window::wavelength)->setValue(lambda + 1);
+    }
+    QVERIFY(threshold > 350);
+    for (int k = 0; k < 5; ++k) {
+        w.slider(Window::wavelength)
+            ->setValue(static_cast<int>(std::lround(350 + k * (threshold - 350) / 4.0)));
+        int pU = 0;
+        w.slider(Window::voltage)->setValue(pU);
+        while (meter->text() != zero && pU > voltageRange.min) {
+            w.slider(Window::voltage)->setValue(--pU);
+        }
+        w.trigger("DopiszPomiar1");
+    }
+    const auto [fitted, uncertainty] = resultNumbers(labLabel(w, "wynikW"));
+    const auto [planck, planckUncertainty] = resultNumbers(labLabel(w, "wynikh"));
+    const double truth = metalData(Metal(metal)).workFunction;
+    qInfo("%s: threshold %d nm, W = %.3f +- %.3f eV (%+.3f), h = %.3f +- %.3f",
+          metalData(Metal(metal)).key.data(), threshold, fitted, uncertainty, fitted - truth,
+          planck, planckUncertainty);
+    QVERIFY2(fitted - truth < 0.005 && fitted - truth > -0.12, qPrintable(labLabel(w, "wynikW")));
+    QVERIFY2(uncertainty > 0.0, qPrintable(labLabel(w, "wynikW")));
+}
+
+// F1 in "Pomiary" opens the exercise's help beside it, in the window's language, once however
+// often it is pressed: the stopping voltage by the meter, the marks, the fit's uncertainties with
+// the slider's resolution, the codes and undo.
+void TestLab::helpByF1() {
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+        QSKIP("Qt's minimal platform, which the tests use under Wine, activates no window");
+    }
+    Window w;
+    w.trigger("Pomiary1");
+    LabWindow* lab = w.form.labWindow();
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    QTest::keyClick(lab, Qt::Key_F1);
+    QTest::keyClick(lab, Qt::Key_F1);
+    const auto pages = lab->findChildren<LabHelpDialog*>();
+    QCOMPARE(pages.size(), 1);
+    const LabHelpDialog* page = pages.first();
+    QVERIFY(page->isVisible() && !page->isModal());
+    QCOMPARE(page->windowTitle(), translated("LabHelpDialog", "Pomoc: pomiary"));
+    const QString text = page->text();
+    for (const char* part : {"√12", "K7QX", "Ctrl+Z", "Ctrl+Shift+Z", "I = "}) {
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    }
+    QVERIFY(text.contains(translated("ReadingsModel", "w dopasowaniu")));
+    QVERIFY(text.contains(translated("DataTables", "↑ zwiększ U")));
+    if (test::userLanguage() != QLatin1String("pl")) {
+        QVERIFY2(!text.contains(QStringLiteral("napięci")), qPrintable(text));
+    }
 }
 
 LUNAWA_TEST_MAIN(TestLab)

@@ -1,7 +1,7 @@
 // The lab's readings kept in their file, with no window: the lab book made on a path, as the
 // program makes it on the user's data folder. What is on disk after each change and at the next
 // start, a file that cannot be read, a second program beside the first, a save killed halfway,
-// and a file that cannot be written.
+// a file that cannot be written, and every kind of change undone and redone.
 
 #include "lab/labbook.hpp"
 #include "model/readings.hpp"
@@ -31,6 +31,8 @@ void put(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(lunawa::SavedSeries)
+
 class TestLabBook : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,8 @@ private slots:
     void secondProgramLeavesTheFileAlone();
     void unfinishedSaveRemoved();
     void keepingProblemUntilMended();
+    void undoAndRedo_data();
+    void undoAndRedo();
 };
 
 // Each change is in the file at once, in a folder the book makes where there is none, and the
@@ -145,6 +149,70 @@ void TestLabBook::keepingProblemUntilMended() {
     QVERIFY(book.keepingProblem().isEmpty());
     QCOMPARE(told.count(), 2);
     QCOMPARE(parseSavedReadings(fileBytes(path).toStdString())->size(), std::size_t(3));
+}
+
+// Each kind of change undone and redone: the file holds, after each step, the series the
+// window shows, and the next session starts with it.
+void TestLabBook::undoAndRedo_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<SavedSeries>("after");
+    const std::vector<Reading> start{{400, -20, 10}, {450, -12, 10}, {500, -6, 10, false}};
+    const Cathode standard;
+    const auto series = [&standard](std::vector<Reading> readings) {
+        return SavedSeries{.cathode = standard, .readings = std::move(readings)};
+    };
+    QTest::newRow("record") << "record" << series({start[0], start[1], start[2], {540, -2, 4}});
+    QTest::newRow("remove") << "remove" << series({start[0], start[2]});
+    QTest::newRow("remove two at once") << "remove two" << series({start[1]});
+    QTest::newRow("clear") << "clear" << series({});
+    QTest::newRow("cathode") << "cathode"
+                             << SavedSeries{.cathode = {Metal::calcium, {}, false}, .readings = {}};
+    QTest::newRow("out of the fit") << "out" << series({{400, -20, 10, false}, start[1], start[2]});
+    QTest::newRow("back into the fit") << "in" << series({start[0], start[1], {500, -6, 10}});
+}
+
+void TestLabBook::undoAndRedo() {
+    QFETCH(QString, change);
+    QFETCH(SavedSeries, after);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("readings.txt"));
+    const auto inFile = [&path] { return parseSavedSeries(fileBytes(path).toStdString()); };
+    SavedSeries before;
+    {
+        LabBook book(path);
+        for (const Reading& r :
+             {Reading{400, -20, 10}, Reading{450, -12, 10}, Reading{500, -6, 10}}) {
+            book.record(r);
+        }
+        book.setInFit(2, false);
+        before = book.lab().series();
+        const int steps = book.history().count();
+        if (change == QLatin1String("record")) {
+            book.record({540, -2, 4});
+        } else if (change == QLatin1String("remove")) {
+            book.remove(1);
+        } else if (change == QLatin1String("remove two")) {
+            book.removeRows({2, 0});
+        } else if (change == QLatin1String("clear")) {
+            book.clear();
+        } else if (change == QLatin1String("cathode")) {
+            book.setCathode({Metal::calcium, {}, false});
+        } else {
+            book.setInFit(change == QLatin1String("out") ? 0 : 2, change == QLatin1String("in"));
+        }
+        QCOMPARE(book.history().count(), steps + 1); // one step, however many rows
+        QCOMPARE(book.lab().series(), after);
+        QCOMPARE(inFile(), std::optional(after));
+        book.history().undo();
+        QCOMPARE(book.lab().series(), before);
+        QCOMPARE(inFile(), std::optional(before));
+        book.history().redo();
+        QCOMPARE(book.lab().series(), after);
+        QCOMPARE(inFile(), std::optional(after));
+        book.history().undo();
+    }
+    const LabBook again(path);
+    QCOMPARE(again.lab().series(), before);
 }
 
 LUNAWA_TEST_MAIN(TestLabBook)

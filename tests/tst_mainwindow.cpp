@@ -149,10 +149,15 @@ void TestMainWindow::windowGeometry() {
     QVERIFY(w.form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Lunawa"));
     // Centred on the desktop, within half the frame's decorations: the window is placed before
-    // it is shown, when their size is not yet known.
-    const QPoint desktopCentre = w.form.screen()->availableGeometry().center();
-    QVERIFY2((w.form.frameGeometry().center() - desktopCentre).manhattanLength() <= 24,
-             qPrintable(QDebug::toString(w.form.frameGeometry())));
+    // it is shown, when their size is not yet known. On a desktop smaller than the window it
+    // opens at the top left, its title bar on the screen.
+    const QRect desktop = w.form.screen()->availableGeometry();
+    QRect centred = w.form.frameGeometry();
+    centred.moveCenter(desktop.center());
+    const QPoint expected(std::max(centred.left(), desktop.left()),
+                          std::max(centred.top(), desktop.top()));
+    QVERIFY2((w.form.frameGeometry().topLeft() - expected).manhattanLength() <= 24,
+             qPrintable(QDebug::toString(w.form.frameGeometry()) + QDebug::toString(desktop)));
     QVERIFY(!w.form.windowIcon().isNull());
 
     const struct {

@@ -103,6 +103,11 @@ private slots:
     void planckFit_data();
     void planckFit();
     void planckFitNeedsTwoFrequencies();
+    void uncertaintySource_data();
+    void uncertaintySource();
+    void meterZeroFromTheStoppingVoltage();
+    void roundAxes_data();
+    void roundAxes();
     void planckFromStoppingVoltagesOfTheSlider();
     void readingAgainstStoppingVoltage_data();
     void readingAgainstStoppingVoltage();
@@ -697,6 +702,79 @@ void TestModel::planckFit() {
     }
 }
 
+// The uncertainties' source: readings on a line to the rounding of one step get the slider's
+// resolution, 0.05 V / sqrt(12) = 0.0144 V; readings scattered by more get their scatter.
+void TestModel::uncertaintySource_data() {
+    QTest::addColumn<QList<QPointF>>("readings");
+    QTest::addColumn<int>("source");
+    QTest::newRow("on the line") << QList<QPointF>{{6, -0.4}, {7, -0.8}, {8, -1.2}}
+                                 << int(UncertaintySource::resolution);
+    QTest::newRow("a hair off, 0.005 V")
+        << QList<QPointF>{{6, -0.4}, {7, -0.805}, {8, -1.2}} << int(UncertaintySource::resolution);
+    QTest::newRow("one step off") << QList<QPointF>{{6, -0.4}, {7, -0.85}, {8, -1.2}}
+                                  << int(UncertaintySource::scatter);
+}
+
+void TestModel::uncertaintySource() {
+    QFETCH(QList<QPointF>, readings);
+    QFETCH(int, source);
+    std::vector<StoppingReading> points;
+    for (const QPointF& p : readings) {
+        points.push_back({p.x(), p.y()});
+    }
+    const auto fit = fitPlanck(points, voltage(1));
+    QVERIFY(fit && fit->workFunctionUncertainty);
+    QCOMPARE(int(fit->uncertaintySource), source);
+}
+
+// The milliammeter reads zero from the stopping voltage on, where no electron reaches the anode,
+// and the characteristic's current above it: at the first slider step at or past U0 it shows
+// zero, one step up it does not, for every cathode and light that emits.
+void TestModel::meterZeroFromTheStoppingVoltage() {
+    for (const MetalData& metal : metals()) {
+        for (int lambda = 350; lambda <= 760; lambda += 7) {
+            const double u0 = stoppingVoltage(lambda, metal.workFunction);
+            if (!emits(lambda, metal.workFunction) || u0 < voltage(voltageRange.min)) {
+                continue;
+            }
+            const int stop = static_cast<int>(std::floor(u0 / voltage(1) + 1e-9));
+            const double at = meterCurrent(10, lambda, metal.workFunction, voltage(stop));
+            const double above = meterCurrent(10, lambda, metal.workFunction, voltage(stop + 1));
+            QVERIFY2(at == 0.0, qPrintable(QStringLiteral("%1 nm").arg(lambda)));
+            QCOMPARE(above,
+                     PhotocurrentCurve(10, lambda, metal.workFunction).at(voltage(stop + 1)));
+            QVERIFY(above >= 0.0005); // 0,001 or more on the table's scale
+        }
+    }
+}
+
+// The fit plot's axes: round ends a whole number of steps of 1, 2 or 5 times a power of ten
+// apart, the values inside with a margin, no more intervals than asked.
+void TestModel::roundAxes_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("step");
+    QTest::newRow("calcium's frequencies") << 6.97 << 8.57 << 0.5;
+    QTest::newRow("caesium's energies") << 0.0 << 1.6 << 0.5;
+    QTest::newRow("a small range, widened") << 0.05 << 0.15 << 0.1;
+    QTest::newRow("one value") << 7.0 << 7.0 << 0.1;
+    QTest::newRow("negative energies") << -0.3 << 0.2 << 0.2;
+}
+
+void TestModel::roundAxes() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, step);
+    const Axis axis = roundAxis(low, high, 0.5, 6);
+    QCOMPARE(axis.step, step);
+    const double intervals = (axis.last - axis.first) / axis.step;
+    QVERIFY(qAbs(intervals - std::round(intervals)) < 1e-9 && intervals <= 6.0 + 1e-9);
+    const double firstTicks = axis.first / axis.step;
+    QVERIFY(qAbs(firstTicks - std::round(firstTicks)) < 1e-9);
+    QVERIFY2(axis.first < low && axis.last > high,
+             qPrintable(QStringLiteral("%1 .. %2").arg(axis.first).arg(axis.last)));
+}
+
 void TestModel::planckFitNeedsTwoFrequencies() {
     const std::vector<StoppingReading> none;
     const std::vector<StoppingReading> one{{6.0, -0.4}};
@@ -1192,6 +1270,17 @@ void TestModel::savedSeriesFile_data() {
     refused("more after revealed", "lunawa-readings 2\ncathode code K7QX revealed!\n");
     refused("garbage after the readings", "lunawa-readings 2\ncathode K\n450 -12 10\nxyz\n");
     refused("cut in the cathode line", "lunawa-readings 2\ncathode K");
+    // Readings left out of the fit, in the third format only, and only while one is out: a
+    // series with every reading in is written as before (the rows above read back as they are).
+    whole("a reading out of the fit",
+          "lunawa-readings 3\ncathode standard\n450 -12 10 out\n380 -40 0\n", Metal::standard);
+    whole("a hidden code, a reading out", "lunawa-readings 3\ncathode code K7QX\n450 -12 10 out\n",
+          Metal::sodium, "K7QX");
+    refused("out in the second format", "lunawa-readings 2\ncathode K\n450 -12 10 out\n");
+    refused("out in the first format", "lunawa-readings 1\n450 -12 10 out\n");
+    refused("the third format without a cathode", "lunawa-readings 3\n450 -12 10 out\n");
+    refused("another word than out", "lunawa-readings 3\ncathode K\n450 -12 10 off\n");
+    refused("out twice", "lunawa-readings 3\ncathode K\n450 -12 10 out out\n");
 }
 
 void TestModel::savedSeriesFile() {

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLine>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -292,6 +294,8 @@ private slots:
     void energyLineOfTheCathode();
     void energyPointWithoutTheLine_data();
     void energyPointWithoutTheLine();
+    void fitPointsClearOfCaptions_data();
+    void fitPointsClearOfCaptions();
 
     // Drawn at n device pixels per logical pixel.
     void scaledLineIsNPixelsWide_data();
@@ -1016,7 +1020,9 @@ void TestPanels::sceneMetersAndLabels() {
     QFETCH(QPoint, place);
     QFETCH(int, points);
     const QImage p = scene(scale, 5, pU, 450);
-    const QString mismatch = textMismatch(p, scale, place, text, points);
+    // The meters' unit letters in the language the test runs in ("В" and "мА" in Ukrainian).
+    const QString mismatch = textMismatch(
+        p, scale, place, QCoreApplication::translate("Plots", text.toUtf8().constData()), points);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The meters' rims at their four extremes, white inside, and the wires that meet them.
     for (const QPoint centre : {QPoint(145, 155), QPoint(225, 95)}) {
@@ -1459,6 +1465,63 @@ void TestPanels::energyPointWithoutTheLine() {
     QCOMPARE(at(p, 42, 10), QColor(Qt::black));   // the Kmax axis
 }
 
+// The lab's plot fits its axes to the readings wherever they lie: every point inside the frame
+// the axes draw, and no caption or number inside that frame, so that no point covers a
+// caption. Readings as a class takes them (f in 10^14 Hz, Kmax in eV).
+void TestPanels::fitPointsClearOfCaptions_data() {
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::newRow("calcium") << QList<QPointF>{{8.57, 0.7}, {8.11, 0.5}, {7.69, 0.2}, {7.32, 0.05}};
+    QTest::newRow("caesium, wide") << QList<QPointF>{{8.57, 1.6}, {7.0, 0.95}, {4.8, 0.05}};
+    QTest::newRow("one reading") << QList<QPointF>{{6.67, 0.6}};
+    QTest::newRow("one light") << QList<QPointF>{{6.0, 0.3}, {6.0, 0.35}, {6.0, 0.25}};
+    QTest::newRow("off the line, below zero")
+        << QList<QPointF>{{5.0, -0.5}, {8.57, 2.0}, {3.95, 0.0}};
+}
+
+void TestPanels::fitPointsClearOfCaptions() {
+    QFETCH(QList<QPointF>, points);
+    FitPlot plot;
+    for (const QPointF& p : points) {
+        plot.points.push_back(
+            {.frequency = p.x(), .energy = p.y(), .marked = false, .inFit = true});
+    }
+    QImage panel;
+    drawFit(panel, plot, Qt::blue, QLocale::c());
+    Surface s(panel);
+    // The axes: the row and the column with the most black pixels.
+    std::vector<int> rows(static_cast<std::size_t>(s.height()));
+    std::vector<int> columns(static_cast<std::size_t>(s.width()));
+    for (const auto& [x, y] : pixelsOf(s, black)) {
+        ++rows.at(static_cast<std::size_t>(y));
+        ++columns.at(static_cast<std::size_t>(x));
+    }
+    const int axisY = static_cast<int>(std::max_element(rows.begin(), rows.end()) - rows.begin());
+    const int axisX =
+        static_cast<int>(std::max_element(columns.begin(), columns.end()) - columns.begin());
+    // The Kmax axis's top: up its column from the f axis while the line goes on, whatever
+    // caption stands above it.
+    int top = axisY;
+    while (top > 0 && s.pixel(axisX, top - 1) == black) {
+        --top;
+    }
+    const PixelSet red = pixelsOf(s, lunawa::red);
+    QVERIFY(red.size() >= 20); // a dot at least, however many fall together
+    for (const auto& [x, y] : red) {
+        QVERIFY2(x > axisX && y < axisY && y > top,
+                 qPrintable(QStringLiteral("a point at (%1, %2)").arg(x).arg(y)));
+    }
+    // Inside the frame only the white ground, the points and the grey line of Kmax = 0: text,
+    // smoothed or not, has other shades.
+    constexpr int tickClear = 6; // px past the ticks
+    for (int y = top + 1; y < axisY - tickClear; ++y) {
+        for (int x = axisX + tickClear; x < s.width() - 1; ++x) {
+            const QRgb pixel = s.pixel(x, y);
+            QVERIFY2(pixel == white || pixel == lunawa::red || pixel == grey,
+                     qPrintable(QStringLiteral("text at (%1, %2) inside the frame").arg(x).arg(y)));
+        }
+    }
+}
+
 // A 1-px line drawn n times larger: n device pixels across in every column (row, when steep) of
 // the blocks the 1x line covers, the end pixel's block left out.
 void TestPanels::scaledLineIsNPixelsWide_data() {
@@ -1850,62 +1913,145 @@ void TestPanels::spokenTexts() {
     }
 }
 
-// The lab's plot in its own coordinates, as its axes are labelled: the frequency axis from
-// 3 10^14 Hz at x = 42, 42 px for each 10^14 Hz; Kmax = 0 at y = 185, 80 px for each eV up, the
-// axis from -0.5 to 2 eV. The tick marks of 4 to 9 10^14 Hz and of every 0.5 eV stand there.
-constexpr double fitX(double f) {
-    return 42 + (f - 3) * 42;
-}
-constexpr double fitY(double kmax) {
-    return 185 - kmax * 80;
+// The lab's plot's frame, in px: the f axis along y = 214 from x = 46 to 326, the Kmax axis up
+// x = 46 to y = 24, each axis's first and last ticks at its ends. The ticks cross their axis by
+// 4 px each side.
+constexpr int fitLeft = 46;
+constexpr int fitRight = 326;
+constexpr int fitTop = 24;
+constexpr int fitBottom = 214;
+
+// Pixels round halves to the even neighbour.
+int pixelOf(double v) {
+    const double r = std::floor(v);
+    const double frac = v - r;
+    return static_cast<int>(frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0) ? r + 1 : r);
 }
 
-// A tick drawn across an axis at (x, y): black 4 px either side of the axis, along it too.
-QString fitTicksMismatch(const QImage& p) {
+// The plot's axes as its tick marks give them: the ticks found in the picture, with the values
+// an axis from `first` to `last` a tick every `step` writes on them, and the pixels of any f
+// and Kmax worked out from its first and last ticks. `mismatch` says where the ticks are not
+// as such an axis, in the frame, draws them; empty if they are.
+struct FitAxes {
+    double fFirst = 0, fLast = 0, kFirst = 0, kLast = 0;
+    int xFirst = 0, xLast = 0, yFirst = 0, yLast = 0;
+    QString mismatch;
+
+    [[nodiscard]] double x(double f) const {
+        return xFirst + (f - fFirst) / (fLast - fFirst) * (xLast - xFirst);
+    }
+    [[nodiscard]] double y(double kmax) const {
+        return yFirst + (kmax - kFirst) / (kLast - kFirst) * (yLast - yFirst);
+    }
+};
+
+// An axis written as {first, last, step}.
+using AxisTicks = QList<double>;
+
+FitAxes fitAxesOf(const QImage& p, const AxisTicks& f, const AxisTicks& k) {
     const QRgb ink = qRgb(0, 0, 0);
-    for (int f = 4; f <= 9; ++f) {
-        const int x = qRound(fitX(f));
-        if (p.pixel(x, 185 - 4) != ink || p.pixel(x, 185 + 4) != ink) {
-            return QStringLiteral("no tick of %1 10^14 Hz at x = %2").arg(f).arg(x);
+    FitAxes axes{.fFirst = f[0], .fLast = f[1], .kFirst = k[0], .kLast = k[1], .mismatch = {}};
+    // A tick is black over the 4 px outside its axis, below the f axis or left of the Kmax
+    // axis, where nothing else is black: the numbers stand further out, the points and the
+    // line inside the frame.
+    const std::array out{1, 2, 3, 4};
+    QList<int> columns;
+    for (int x = 0; x < p.width(); ++x) {
+        if (std::all_of(out.begin(), out.end(),
+                        [&](int d) { return p.pixel(x, fitBottom + d) == ink; })) {
+            columns.push_back(x);
         }
     }
-    for (const double kmax : {-0.5, 0.5, 1.0, 1.5, 2.0}) {
-        const int y = qRound(fitY(kmax));
-        if (p.pixel(42 - 4, y) != ink || p.pixel(42 + 4, y) != ink) {
-            return QStringLiteral("no tick of %1 eV at y = %2").arg(kmax).arg(y);
+    QList<int> rows;
+    for (int y = p.height() - 1; y >= 0; --y) {
+        if (std::all_of(out.begin(), out.end(),
+                        [&](int d) { return p.pixel(fitLeft - d, y) == ink; })) {
+            rows.push_back(y);
         }
     }
-    return {};
+    // Each tick at its value's pixel to within the rounding: a tick half way between two
+    // pixels may take either.
+    const auto ticksAt = [](const QList<int>& found, const AxisTicks& a, int from, int to) {
+        const int n = static_cast<int>(std::lround((a[1] - a[0]) / a[2]));
+        if (found.size() != n + 1) {
+            return false;
+        }
+        for (int i = 0; i <= n; ++i) {
+            if (std::abs(found[i] - (from + double(i) / n * (to - from))) > 0.5 + 1e-9) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto text = [](const QList<int>& at) {
+        QStringList s;
+        for (const int v : at) {
+            s << QString::number(v);
+        }
+        return s.join(QLatin1Char(' '));
+    };
+    if (!ticksAt(columns, f, fitLeft, fitRight)) {
+        axes.mismatch = QStringLiteral("ticks of f at x = %1, not those of %2 to %3 by %4")
+                            .arg(text(columns))
+                            .arg(f[0])
+                            .arg(f[1])
+                            .arg(f[2]);
+        return axes;
+    }
+    if (!ticksAt(rows, k, fitBottom, fitTop)) {
+        axes.mismatch = QStringLiteral("ticks of Kmax at y = %1, not those of %2 to %3 by %4")
+                            .arg(text(rows))
+                            .arg(k[0])
+                            .arg(k[1])
+                            .arg(k[2]);
+        return axes;
+    }
+    axes.xFirst = columns.front();
+    axes.xLast = columns.back();
+    axes.yFirst = rows.front();
+    axes.yLast = rows.back();
+    return axes;
 }
 
-// The red pixels of the plot, each reading's dot where its f and Kmax = -U put it: 8 px
-// across, from 4 px left of and above its centre to 3 px right of and below it. Readings beyond
-// the axes' ends have none: a stopping voltage above 0.5 V (Kmax below -0.5 eV). The slider's
-// ends lie inside the axes: 350 nm is 8.57 10^14 Hz, 760 nm 3.95 10^14 Hz, -2 V is Kmax = 2 eV.
+// The red pixels of the plot, each reading's dot centred where its f and Kmax = -U put it on
+// the axes its ticks mark: 8 px across, from 4 px left of and above its centre to 3 px right of
+// and below it. The axes fit the readings on round ticks, whichever the readings are, so every
+// reading has its dot: past the stopping voltage too (U > 0, Kmax below zero). The slider's
+// ends: 350 nm is 8.57 10^14 Hz, 760 nm 3.95 10^14 Hz; -2 V is Kmax = 2 eV, +0.5 V -0.5 eV.
 void TestPanels::fitPlotPoints_data() {
     QTest::addColumn<QList<QPointF>>("readings"); // f in 10^14 Hz, U in V
-    QTest::addColumn<QList<QPoint>>("centres");
+    QTest::addColumn<AxisTicks>("fAxis");
+    QTest::addColumn<AxisTicks>("kAxis");
     const double f350 = 3000.0 / 350;
     const double f760 = 3000.0 / 760;
     QTest::newRow("the slider's corners")
         << QList<QPointF>{{f350, -2.0}, {f760, 0.5}, {f350, 0.5}, {f760, -2.0}}
-        << QList<QPoint>{{276, 25}, {82, 225}, {276, 225}, {82, 25}};
+        << AxisTicks{3, 9, 1} << AxisTicks{-1, 3, 1};
     QTest::newRow("inside") << QList<QPointF>{{6.0, -0.65}, {5.0, -0.2}, {7.5, -1.05}}
-                            << QList<QPoint>{{168, 133}, {126, 169}, {231, 101}};
-    QTest::newRow("beyond the energy axis")
-        << QList<QPointF>{{6.0, 0.55}, {7.0, 0.6}, {5.5, 0.0}} << QList<QPoint>{{147, 185}};
+                            << AxisTicks{4, 8, 1} << AxisTicks{0, 1.5, 0.5};
+    QTest::newRow("past the stopping voltage")
+        << QList<QPointF>{{6.0, 0.5}, {7.0, 0.6}, {5.5, 0.0}} << AxisTicks{5, 7.5, 0.5}
+        << AxisTicks{-0.8, 0.2, 0.2};
+    QTest::newRow("one reading") << QList<QPointF>{{6.6, -0.6}} << AxisTicks{6.3, 6.9, 0.1}
+                                 << AxisTicks{0.4, 0.8, 0.1};
 }
 
 void TestPanels::fitPlotPoints() {
     QFETCH(QList<QPointF>, readings);
-    QFETCH(QList<QPoint>, centres);
-    std::vector<StoppingReading> stopping;
+    QFETCH(AxisTicks, fAxis);
+    QFETCH(AxisTicks, kAxis);
+    std::vector<PlotPoint> points;
     for (const QPointF& r : readings) {
-        stopping.push_back({r.x(), r.y()});
+        points.push_back({.at = {r.x(), r.y()}, .marked = false, .inFit = true});
     }
     QImage plot = scaledPicture(fitSize, 1);
-    drawFit(plot, fitPlot(stopping, std::nullopt), highlighted(), QLocale::c());
-    QVERIFY2(fitTicksMismatch(plot).isEmpty(), qPrintable(fitTicksMismatch(plot)));
+    drawFit(plot, fitPlot(points, std::nullopt), highlighted(), QLocale::c());
+    const FitAxes axes = fitAxesOf(plot, fAxis, kAxis);
+    QVERIFY2(axes.mismatch.isEmpty(), qPrintable(axes.mismatch));
+    QList<QPoint> centres;
+    for (const QPointF& r : readings) {
+        centres.push_back({pixelOf(axes.x(r.x())), pixelOf(axes.y(-r.y()))});
+    }
     PixelSet expected;
     for (const QPoint& c : centres) {
         for (int y = c.y() - 4; y <= c.y() + 3; ++y) {
@@ -1940,29 +2086,65 @@ void TestPanels::fitPlotPoints() {
     }
 }
 
-// The fitted line, 2 px wide in the curves' colour, on Kmax = h f - W: a line at the height y
-// of the plot inks the rows y and y + 1, so in every column it crosses, its pixels' rows less
-// half a pixel lie within 2.5 px of that line's height there (its ends are whole pixels, its
-// round ends reach 3.5 px about them), and nowhere else. It runs from where it enters the plot, at
-// 3 10^14 Hz or where Kmax is -0.5 eV, to where it leaves, at 9 10^14 Hz or where Kmax is 2 eV. The
-// slope is h in eV per 10^14 Hz, 6.62607015e-34 J s x 1e14 Hz / 1.602176634e-19 J.
+// The fitted line, 2 px wide in the curves' colour, on Kmax = h f - W on the axes its ticks
+// mark: a line at the height y of the plot inks the rows y and y + 1, so in every column it
+// crosses, its pixels' rows less half a pixel lie within 2.5 px of that line's height there (its
+// ends are whole pixels, its round ends reach 3.5 px about them), and nowhere else. It runs from
+// where it enters the frame, at the f axis's first tick or where Kmax is the energy axis's
+// first, to where it leaves, at the last tick of either. With no readings the axes run from 3 to
+// 9 10^14 Hz and from -0.5 to 2 eV; readings on the line give axes of their own, which cut the
+// line at both energies. The slope is h in eV per 10^14 Hz, 6.62607015e-34 J s x 1e14 Hz /
+// 1.602176634e-19 J.
 void TestPanels::fitPlotLine_data() {
     QTest::addColumn<double>("planck"); // 10^-34 J s
     QTest::addColumn<double>("workFunction");
-    QTest::newRow("the photocell's own") << 6.62607015 << 2.14;
-    QTest::newRow("caesium") << 6.62607015 << 1.95;
-    QTest::newRow("lithium") << 6.62607015 << 2.93;
-    QTest::newRow("zinc") << 6.62607015 << 3.63;
-    QTest::newRow("a steep fit") << 8.0 << 1.0; // from the left edge, out at the top
+    QTest::addColumn<QList<QPointF>>("readings"); // f in 10^14 Hz, U in V
+    QTest::addColumn<AxisTicks>("fAxis");
+    QTest::addColumn<AxisTicks>("kAxis");
+    const AxisTicks fEmpty{3, 9, 1};
+    const AxisTicks kEmpty{-0.5, 2, 0.5};
+    QTest::newRow("the photocell's own")
+        << 6.62607015 << 2.14 << QList<QPointF>{} << fEmpty << kEmpty;
+    QTest::newRow("caesium") << 6.62607015 << 1.95 << QList<QPointF>{} << fEmpty << kEmpty;
+    QTest::newRow("lithium") << 6.62607015 << 2.93 << QList<QPointF>{} << fEmpty << kEmpty;
+    QTest::newRow("zinc") << 6.62607015 << 3.63 << QList<QPointF>{} << fEmpty << kEmpty;
+    // From the left edge, out at the top.
+    QTest::newRow("a steep fit") << 8.0 << 1.0 << QList<QPointF>{} << fEmpty << kEmpty;
+    // Kmax at 5 10^14 Hz is -0.07 eV, at 9 1.58 eV: in at the bottom, out at the top.
+    QTest::newRow("the photocell's own, on its readings")
+        << 6.62607015 << 2.14 << QList<QPointF>{{8.5, -1.4}, {7.5, -0.95}, {6.0, -0.35}}
+        << AxisTicks{5, 9, 1} << AxisTicks{0, 1.5, 0.5};
+    // Kmax 0.15 eV at 5.4 10^14 Hz: in at the left edge, out at the top at 6.11 10^14 Hz.
+    QTest::newRow("a steep fit, on its readings")
+        << 8.0 << 2.55 << QList<QPointF>{{5.5, -0.2}, {6.0, -0.45}} << AxisTicks{5.4, 6.2, 0.2}
+        << AxisTicks{0.1, 0.5, 0.1};
 }
 
 void TestPanels::fitPlotLine() {
     QFETCH(double, planck);
     QFETCH(double, workFunction);
+    QFETCH(QList<QPointF>, readings);
+    QFETCH(AxisTicks, fAxis);
+    QFETCH(AxisTicks, kAxis);
+    std::vector<PlotPoint> points;
+    for (const QPointF& r : readings) {
+        points.push_back({.at = {r.x(), r.y()}, .marked = false, .inFit = true});
+    }
+    QImage plot = scaledPicture(fitSize, 1);
+    drawFit(plot, fitPlot(points, PlanckFit{planck, workFunction, {}, {}, {}}), highlighted(),
+            QLocale::c());
+    const FitAxes axes = fitAxesOf(plot, fAxis, kAxis);
+    QVERIFY2(axes.mismatch.isEmpty(), qPrintable(axes.mismatch));
     const double slope = planck * 1e-34 * 1e14 / 1.602176634e-19; // eV per 10^14 Hz
-    const auto lineY = [&](double x) { return fitY(slope * (3 + (x - 42) / 42.0) - workFunction); };
-    const double left = std::max(fitX(3), fitX((workFunction - 0.5) / slope));
-    const double right = std::min(fitX(9), fitX((workFunction + 2.0) / slope));
+    // f at the pixel x, and the line's height there.
+    const auto fAt = [&](double x) {
+        return axes.fFirst +
+               (x - axes.xFirst) / (axes.xLast - axes.xFirst) * (axes.fLast - axes.fFirst);
+    };
+    const auto lineY = [&](double x) { return axes.y(slope * fAt(x) - workFunction); };
+    const double left = std::max(axes.x(axes.fFirst), axes.x((workFunction + axes.kFirst) / slope));
+    const double right = std::min(axes.x(axes.fLast), axes.x((workFunction + axes.kLast) / slope));
+    QVERIFY(right - left > 20); // the rows' lines cross the frame
     const auto nearEnd = [&](int x, int y) {
         for (const double end : {left, right}) {
             if (std::hypot(x - end, y - 0.5 - lineY(end)) <= 3.5) {
@@ -1971,17 +2153,16 @@ void TestPanels::fitPlotLine() {
         }
         return false;
     };
-    QImage plot = scaledPicture(fitSize, 1);
-    drawFit(plot, FitPlot{{}, PlanckFit{planck, workFunction, {}, {}, {}}}, highlighted(),
-            QLocale::c());
     for (int x = 0; x < plot.width(); ++x) {
         std::vector<int> rows;
+        bool dot = false; // a reading's dot, over the line, may hide it in this column
         for (int y = 0; y < plot.height(); ++y) {
             if (plot.pixel(x, y) == highlight) {
                 rows.push_back(y);
             }
+            dot = dot || plot.pixel(x, y) == red;
         }
-        if (x >= left + 2 && x <= right - 2) {
+        if (x >= left + 2 && x <= right - 2 && !dot) {
             QVERIFY2(!rows.empty(), qPrintable(QStringLiteral("no line in column %1").arg(x)));
         }
         for (const int y : rows) {

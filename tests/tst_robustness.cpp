@@ -75,9 +75,10 @@ void TestRobustness::monkey() {
           c.dragMoves[2], c.emissionTicks, c.ticksWhilePaused, c.sweptAtAnode, c.sweptAtCathode,
           c.dialogs, c.longestList);
     qInfo("lab: %d recorded, %d removed, %d cleared, %d kept on no, %d reopened, at most %zu; "
+          "%d undone, %d redone, %d fit ticks, %d help pages, %d wrong codes; "
           "%d reports and %d keys of codes previewed",
-          c.recorded, c.removed, c.cleared, c.keptOnNo, c.labReopened, c.mostReadings, c.reports,
-          c.codeSheets);
+          c.recorded, c.removed, c.cleared, c.keptOnNo, c.labReopened, c.mostReadings, c.undone,
+          c.redone, c.fitTicks, c.helpPages, c.wrongCodes, c.reports, c.codeSheets);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(c.keyMoves.at(i) > 100);
         QVERIFY(c.dragMoves.at(i) > 100);
@@ -94,6 +95,12 @@ void TestRobustness::monkey() {
     QVERIFY(c.keptOnNo > 0);
     QVERIFY(c.labReopened > 0);
     QVERIFY(c.mostReadings > 30);
+    // And its history: changes undone and redone, readings ticked out of the fit and back.
+    QVERIFY(c.undone > 10);
+    QVERIFY(c.redone > 0);
+    QVERIFY(c.fitTicks > 0);
+    QVERIFY(c.helpPages > 0);
+    QVERIFY(c.wrongCodes > 0);
     QVERIFY(c.reports > 0);
     QVERIFY(c.codeSheets > 0);
     // Cathodes were changed under the light, stopping and starting its electrons, and a change

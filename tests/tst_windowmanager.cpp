@@ -5,19 +5,19 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-namespace {
-
-// A screen larger than the main window with its frame, so that centring it needs no clamping.
-constexpr QSize screenSize{1024, 768}; // the screen ctest asks scripts/with-xvfb.sh for
-
-} // namespace
+#include <map>
+#include <utility>
 
 // The program under a real window manager, which frames each window with a title bar and
-// borders: the main window and both dialogs open with their frames centred on the screen.
+// borders: the main window and both dialogs open with their frames centred on the screen, and a
+// start at twice the size, as the projector's action starts it, opens the main window and
+// "Pomiary" beside it whole on the screen, at the largest scale that fits. Ctest runs it on
+// screens of 1024 x 768, 1920 x 1080 and 1280 x 800, each larger than the main window at 1x.
 class TestWindowManager : public QObject {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ private slots:
     void cleanupTestCase();
     void frameCentred_data();
     void frameCentred();
+    void projectorFits();
 
 private:
     // Runs an X tool on the test's display and gives what it printed, or a null array on failure.
@@ -42,8 +43,12 @@ private:
     // Presses Return until the main window has the focus again, that is until the window in front
     // of it has closed; false if it does not within a few seconds.
     [[nodiscard]] bool returnToMainWindow() const;
-    // The visible window with this title, or an empty string if none shows within `wait` ms.
-    [[nodiscard]] QString findWindow(const QString& title, int wait) const;
+    // The visible window with this title of `program` (the one started first unless given), or
+    // an empty string if none shows within `wait` ms.
+    [[nodiscard]] QString findWindow(const QString& title, int wait,
+                                     const QProcess* program = nullptr) const;
+    // The screen's size, as the X server has it.
+    [[nodiscard]] QSize screenSize() const;
     // The window's frame in screen coordinates as the window manager declares it; empty until it
     // has framed the window.
     [[nodiscard]] QRect frameOf(const QString& window) const;
@@ -66,14 +71,22 @@ QByteArray TestWindowManager::run(const QString& tool, const QStringList& argume
     return process.readAllStandardOutput();
 }
 
-QString TestWindowManager::findWindow(const QString& title, int wait) const {
+QSize TestWindowManager::screenSize() const {
+    const QString info = QString::fromLatin1(run(QStringLiteral("xwininfo"), {"-root"}));
+    const QRegularExpression size(QStringLiteral("-geometry (\\d+)x(\\d+)"));
+    const QRegularExpressionMatch m = size.match(info);
+    return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+QString TestWindowManager::findWindow(const QString& title, int wait,
+                                      const QProcess* program) const {
     const QDeadlineTimer deadline(wait);
     do {
         const QByteArray found =
             run(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
-                 QString::number(program_.processId()), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), exactTitle(title)});
+                 QString::number((program != nullptr ? program : &program_)->processId()),
+                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactTitle(title)});
         if (!found.trimmed().isEmpty()) {
             return QString::fromLatin1(found.split('\n').first());
         }
@@ -189,7 +202,7 @@ void TestWindowManager::frameCentred() {
 
     // The window is framed, and perhaps moved again, shortly after it maps: the frame is read
     // until it sits in the centre or a few seconds have passed.
-    const QPoint centre = QRect(QPoint(0, 0), screenSize).center();
+    const QPoint centre = QRect(QPoint(0, 0), screenSize()).center();
     QRect frame;
     QPoint off;
     auto centred = [&off] { return qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2; };
@@ -208,6 +221,96 @@ void TestWindowManager::frameCentred() {
         // OK has the focus: Return closes the dialog before the next one opens.
         QVERIFY2(returnToMainWindow(), qPrintable(title + QStringLiteral(" did not close")));
     }
+}
+
+// The projector's start, QT_SCALE_FACTOR=2, on the screen the test runs on: the largest of 2x,
+// 1.5x and 1x at which the main window fits, its frame and "Pomiary" on the screen, title bars
+// included; "Pomiary" beside the main window where there is room, else over the scene and clear
+// of the characteristic, which stands 314 px right of the client's left edge at 1x.
+void TestWindowManager::projectorFits() {
+    const QSize screen = screenSize();
+    struct Expected {
+        double scale;
+        bool beside;
+    };
+    const std::map<std::pair<int, int>, Expected> expected{
+        {{1024, 768}, {1.0, false}}, {{1920, 1080}, {1.5, true}}, {{1280, 800}, {1.0, true}}};
+    const auto found = expected.find({screen.width(), screen.height()});
+    QVERIFY2(found != expected.end(), qPrintable(QStringLiteral("no scale expected for %1 x %2")
+                                                     .arg(screen.width())
+                                                     .arg(screen.height())));
+    const double scale = found->second.scale;
+    const bool beside = found->second.beside;
+    QTemporaryDir data;
+    QProcess projector;
+    QProcessEnvironment env = program_.processEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    projector.setProcessEnvironment(env);
+    projector.start(QStringLiteral(LUNAWA_PROGRAM),
+                    lunawa::test::languageArguments(lunawa::test::userLanguage()));
+    QVERIFY2(projector.waitForStarted(5000), "the program did not start");
+    const auto stop = qScopeGuard([&projector] {
+        projector.terminate();
+        projector.waitForFinished(5000);
+    });
+    const QString hint =
+        findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 20000, &projector);
+    QVERIFY2(!hint.isEmpty(), "no start-up hint");
+    const QString main = findWindow(QStringLiteral("Lunawa"), 5000, &projector);
+    QVERIFY(!main.isEmpty());
+    // Closed by its button's key, then "Pomiary" by its letter.
+    const QString labTitle = QCoreApplication::translate("MainWindow", "Pomiary");
+    QString lab;
+    for (int attempt = 0; attempt < 5 && lab.isEmpty(); ++attempt) {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+             findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 0, &projector)
+                     .isEmpty()
+                 ? main
+                 : hint});
+        press(QStringLiteral("Return"));
+        QThread::msleep(300);
+        press(QStringLiteral("alt+") +
+              lunawa::test::mnemonicLetter(QCoreApplication::translate("MainWindow", "P&omiary")));
+        lab = findWindow(labTitle, 2000, &projector);
+    }
+    QVERIFY2(!lab.isEmpty(), "Pomiary did not open");
+
+    const QRect area(QPoint(0, 0), screen);
+    QRect mainFrame;
+    QRect labFrame;
+    const QDeadlineTimer deadline(5000);
+    do {
+        QThread::msleep(200);
+        mainFrame = frameOf(main);
+        labFrame = frameOf(lab);
+    } while ((!area.contains(mainFrame) || !area.contains(labFrame) ||
+              mainFrame.intersects(labFrame) != !beside) &&
+             !deadline.hasExpired());
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1 x %2 at (%3, %4)")
+            .arg(r.width())
+            .arg(r.height())
+            .arg(r.left())
+            .arg(r.top());
+    };
+    QVERIFY2(area.contains(mainFrame), qPrintable(text(mainFrame)));
+    QVERIFY2(area.contains(labFrame), qPrintable(text(labFrame)));
+    QVERIFY2(mainFrame.intersects(labFrame) != beside,
+             qPrintable(text(mainFrame) + QStringLiteral(", ") + text(labFrame)));
+    // The scale: the main window's client is 660 px wide at 1x.
+    const QString info = QString::fromLatin1(run(QStringLiteral("xwininfo"), {"-id", main}));
+    const auto number = [&info](const char* field) {
+        const QRegularExpression line(QLatin1String(field) + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    QCOMPARE(number("Width"), qRound(660 * scale));
+    const int characteristicLeft = number("Absolute upper-left X") + qRound(314 * scale);
+    QVERIFY2(
+        beside || labFrame.right() < characteristicLeft,
+        qPrintable(text(labFrame) +
+                   QStringLiteral(" over the characteristic at x = %1").arg(characteristicLeft)));
 }
 
 QTEST_GUILESS_MAIN(TestWindowManager)

@@ -98,6 +98,21 @@ Copyright: © The Lunawa authors.</translation>
     </message>
 </context>
 <context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Nieznana katoda</source>
+        <translation>Unknown cathode</translation>
+    </message>
+    <message>
+        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
+        <translation>Type the cathode&apos;s code from your teacher, for example K7QX:</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
+        <translation>“%1” is not a cathode code. Check the code with your teacher: four characters, for example K7QX.</translation>
+    </message>
+</context>
+<context>
     <name>CodeSheets</name>
     <message>
         <source>strona %1 z %2</source>
@@ -479,10 +494,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>Obraz PNG %1× (%2 × %3 px) (*.png)</source>
-        <translation>PNG picture %1× (%2 × %3 px) (*.png)</translation>
-    </message>
-    <message>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy picture</translation>
     </message>
@@ -497,6 +508,18 @@ Copyright: © The Lunawa authors.</translation>
     <message>
         <source>Zapisz d&amp;ane…</source>
         <translation>Save d&amp;ata…</translation>
+    </message>
+    <message>
+        <source>&amp;Gęstość:</source>
+        <translation>&amp;Density:</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 px)</source>
+        <translation>%1× (%2 × %3 px)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
     </message>
 </context>
 <context>
@@ -543,6 +566,120 @@ Copyright: © The Lunawa authors.</translation>
     <message>
         <source>Pomiary nie są zapisywane. %1</source>
         <translation>The measurements are not being saved. %1</translation>
+    </message>
+    <message>
+        <source>dopisanie pomiaru</source>
+        <translation>recording a reading</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiaru</source>
+        <translation>removing a reading</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiarów</source>
+        <translation>removing readings</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>clearing the table</translation>
+    </message>
+    <message>
+        <source>zmiana katody</source>
+        <translation>changing the cathode</translation>
+    </message>
+    <message>
+        <source>włączenie pomiaru do dopasowania</source>
+        <translation>taking a reading into the fit</translation>
+    </message>
+    <message>
+        <source>wyłączenie pomiaru z dopasowania</source>
+        <translation>leaving a reading out of the fit</translation>
+    </message>
+</context>
+<context>
+    <name>LabHelpDialog</name>
+    <message>
+        <source>Pomoc: pomiary</source>
+        <translation>Help: measurements</translation>
+    </message>
+    <message>
+        <source>Pomoc do ćwiczenia</source>
+        <translation>Help for the exercise</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: stała Plancka i praca wyjścia</source>
+        <translation>Exercise: Planck&apos;s constant and the work function</translation>
+    </message>
+    <message>
+        <source>Cel</source>
+        <translation>The aim</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali znajdź napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Najszybsze elektrony mają wtedy energię Kmax = e·|U0|, a z prostej Kmax = h·f − W przez punkty odczytasz stałą Plancka h i pracę wyjścia W katody.</source>
+        <translation>At several wavelengths, find the stopping voltage U0 at which the photocurrent falls to zero. The fastest electrons then have the energy Kmax = e·|U0|, and the line Kmax = h·f − W through the points gives Planck&apos;s constant h and the cathode&apos;s work function W.</translation>
+    </message>
+    <message>
+        <source>Napięcie hamowania</source>
+        <translation>The stopping voltage</translation>
+    </message>
+    <message>
+        <source>Ustaw natężenie światła i długość fali. Zmniejszaj napięcie od zera krok po kroku (0,05 V), patrząc na wskazanie miliamperomierza „I = …” nad tabelą. Pierwsze napięcie, przy którym wskazanie jest zerem, to napięcie hamowania z dokładnością do jednego kroku suwaka. Dopisz pomiar (Ctrl+D). Powtórz to przy pięciu długościach fali, od 350 nm do granicy fotoefektu.</source>
+        <translation>Set the light&apos;s intensity and wavelength. Lower the voltage from zero one step (0.05 V) at a time, watching the milliammeter&apos;s reading “I = …” above the table. The first voltage at which the reading is zero is the stopping voltage, to one step of the slider. Record the reading (Ctrl+D). Repeat this at five wavelengths, from 350 nm to the photoelectric threshold.</translation>
+    </message>
+    <message>
+        <source>Oznaczenia w tabeli</source>
+        <translation>The table&apos;s marks</translation>
+    </message>
+    <message>
+        <source>Pomiar, którego napięcie leży dalej niż jeden krok od napięcia hamowania, ma w kolumnie „Uwagi” wskazówkę „↑ zwiększ U” albo „↓ zmniejsz U”, a na wykresie jest pustym kółkiem. „brak emisji” znaczy, że częstotliwość światła jest mniejsza od granicznej. Pomiar bez zaznaczenia „w dopasowaniu” zostaje w tabeli, ale nie liczy się do wyniku; na wykresie jest szary.</source>
+        <translation>A reading whose voltage lies more than one step from the stopping voltage has a hint in the “Notes” column, “↑ raise U” or “↓ lower U”, and is a hollow circle on the plot. “no emission” means that the light&apos;s frequency is below the threshold. A reading without the “in the fit” tick stays in the table but does not count in the result; it is grey on the plot.</translation>
+    </message>
+    <message>
+        <source>Dopasowanie i niepewności</source>
+        <translation>The fit and its uncertainties</translation>
+    </message>
+    <message>
+        <source>Prostą dopasowuje metoda najmniejszych kwadratów: jej nachylenie to h, a przecięcie z osią energii to −W; częstotliwość graniczna f0 = W/h. Niepewności standardowe są podane od trzech pomiarów. Pochodzą z rozrzutu punktów wokół prostej albo, gdy punkty leżą na niej dokładniej, z rozdzielczości suwaka napięcia, 0,05 V/√12; podpis pod wynikami mówi, skąd. Każdy odczyt leży do jednego kroku za napięciem hamowania, więc W wychodzi zwykle trochę za małe, o kilka setnych elektronowolta.</source>
+        <translation>The line is fitted by least squares: its slope is h, and where it meets the energy axis is −W; the threshold frequency is f0 = W/h. Standard uncertainties are given from three readings on. They come from the scatter of the points about the line or, where the points lie on it more closely, from the voltage slider&apos;s resolution, 0.05 V/√12; the note under the results says which. Each reading lies up to one step past the stopping voltage, so W usually comes out a little low, by a few hundredths of an electronvolt.</translation>
+    </message>
+    <message>
+        <source>Kody katod</source>
+        <translation>Cathode codes</translation>
+    </message>
+    <message>
+        <source>Nauczyciel może dać kod katody, na przykład K7QX. Wybierz „Nieznana…” w polu „Katoda” i wpisz kod; błędny kod zostaje w okienku do poprawienia. Metal pozostaje ukryty: zmierz W i porównaj z pracami wyjścia metali. „Pokaż katodę” odsłania metal po pytaniu.</source>
+        <translation>Your teacher may give you a cathode code, for example K7QX. Choose “Unknown…” under “Cathode” and type the code; a mistyped code stays in the box to be mended. The metal stays hidden: measure W and compare it with the metals&apos; work functions. “Show cathode” reveals the metal after asking.</translation>
+    </message>
+    <message>
+        <source>Cofanie</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z cofa dopisanie i usunięcie pomiaru, wyczyszczenie tabeli, zmianę katody i zaznaczenie „w dopasowaniu”; Ctrl+Shift+Z przywraca cofniętą zmianę. Tabela jest zapisywana po każdej zmianie i po każdym cofnięciu.</source>
+        <translation>Ctrl+Z undoes recording and removing a reading, clearing the table, a change of cathode and the “in the fit” tick; Ctrl+Shift+Z redoes what was undone. The table is saved after every change and every undo.</translation>
+    </message>
+</context>
+<context>
+    <name>LabTexts</name>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>Natężenie prądu: %1 jednostki umownej</source>
+        <translation>Current: %1 arbitrary units</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>The uncertainties appear from three readings on.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozdzielczości suwaka napięcia (%1 V/√12): punkty leżą na prostej dokładniej, niż pozwala ją odczytać.</source>
+        <translation>The uncertainties come from the voltage slider&apos;s resolution, %1 V/√12: the points lie on the line more closely than the slider can read it.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
+        <translation>The uncertainties come from the scatter of the points about the line.</translation>
     </message>
 </context>
 <context>
@@ -624,14 +761,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>f0 = %1</translation>
     </message>
     <message>
-        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
-        <translation>Standard uncertainties from the scatter of the points about the line.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>The uncertainties are shown from three measurements on.</translation>
-    </message>
-    <message>
         <source>Wyczyść</source>
         <translation>Clear</translation>
     </message>
@@ -664,14 +793,6 @@ Copyright: © The Lunawa authors.</translation>
         <translation>The measurements belong to the present cathode. Change the cathode and start a new series? The measurements in the table (%1) will be deleted.</translation>
     </message>
     <message>
-        <source>Nieznana katoda</source>
-        <translation>Unknown cathode</translation>
-    </message>
-    <message>
-        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
-        <translation>“%1” is not a cathode code. Check the code with your teacher: four characters, for example K7QX.</translation>
-    </message>
-    <message>
         <source>Pokaż katodę</source>
         <translation>Show cathode</translation>
     </message>
@@ -682,10 +803,6 @@ Copyright: © The Lunawa authors.</translation>
     <message>
         <source>W = %1 (katoda: %2)</source>
         <translation>W = %1 (cathode: %2)</translation>
-    </message>
-    <message>
-        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
-        <translation>Type the cathode&apos;s code from your teacher, for example K7QX:</translation>
     </message>
     <message>
         <source>&amp;Raport…</source>
@@ -770,6 +887,18 @@ Copyright: © The Lunawa authors.</translation>
     <message>
         <source>Katoda %1</source>
         <translation>Cathode %1</translation>
+    </message>
+    <message>
+        <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
+        <translation>The milliammeter&apos;s reading at the present settings, as the table will record it</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1079,14 @@ a suitable light intensity.</translation>
         <source>Kmax [eV]</source>
         <translation>Kmax [eV]</translation>
     </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsFile</name>
@@ -964,6 +1101,21 @@ a suitable light intensity.</translation>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>The file “%1” can neither be read nor moved to a safe place.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsModel</name>
+    <message>
+        <source>w dopasowaniu</source>
+        <translation>in the fit</translation>
+    </message>
+    <message>
+        <source>poza dopasowaniem</source>
+        <translation>out of the fit</translation>
+    </message>
+    <message>
+        <source>Pomiar liczy się w dopasowaniu prostej; bez zaznaczenia zostaje w tabeli, ale nie w wyniku</source>
+        <translation>The reading counts in the fit of the line; unticked, it stays in the table but not in the result</translation>
     </message>
 </context>
 <context>
@@ -999,10 +1151,6 @@ a suitable light intensity.</translation>
     <message>
         <source>h różni się od %1·10^-34 J·s o %2 %.</source>
         <translation>h differs from %1·10^-34 J·s by %2 %.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>The uncertainties are shown from three measurements on.</translation>
     </message>
     <message>
         <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>

@@ -98,6 +98,21 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     </message>
 </context>
 <context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Nieznana katoda</source>
+        <translation>Невідомий катод</translation>
+    </message>
+    <message>
+        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
+        <translation>Введіть код катода від учителя, наприклад K7QX:</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
+        <translation>«%1» не є кодом катода. Перевірте код в учителя: чотири знаки, наприклад K7QX.</translation>
+    </message>
+</context>
+<context>
     <name>CodeSheets</name>
     <message>
         <source>strona %1 z %2</source>
@@ -479,10 +494,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Таблиця CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Obraz PNG %1× (%2 × %3 px) (*.png)</source>
-        <translation>Зображення PNG %1× (%2 × %3 пікс.) (*.png)</translation>
-    </message>
-    <message>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Копіювати зображення</translation>
     </message>
@@ -497,6 +508,18 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     <message>
         <source>Zapisz d&amp;ane…</source>
         <translation>Зберегти д&amp;ані…</translation>
+    </message>
+    <message>
+        <source>&amp;Gęstość:</source>
+        <translation>&amp;Щільність:</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 px)</source>
+        <translation>%1× (%2 × %3 пікс.)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -543,6 +566,120 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     <message>
         <source>Pomiary nie są zapisywane. %1</source>
         <translation>Вимірювання не зберігаються. %1</translation>
+    </message>
+    <message>
+        <source>dopisanie pomiaru</source>
+        <translation>додавання вимірювання</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiaru</source>
+        <translation>вилучення вимірювання</translation>
+    </message>
+    <message>
+        <source>usunięcie pomiarów</source>
+        <translation>вилучення вимірювань</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>очищення таблиці</translation>
+    </message>
+    <message>
+        <source>zmiana katody</source>
+        <translation>зміна катода</translation>
+    </message>
+    <message>
+        <source>włączenie pomiaru do dopasowania</source>
+        <translation>включення вимірювання до апроксимації</translation>
+    </message>
+    <message>
+        <source>wyłączenie pomiaru z dopasowania</source>
+        <translation>вилучення вимірювання з апроксимації</translation>
+    </message>
+</context>
+<context>
+    <name>LabHelpDialog</name>
+    <message>
+        <source>Pomoc: pomiary</source>
+        <translation>Довідка: вимірювання</translation>
+    </message>
+    <message>
+        <source>Pomoc do ćwiczenia</source>
+        <translation>Довідка до вправи</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: stała Plancka i praca wyjścia</source>
+        <translation>Вправа: стала Планка і робота виходу</translation>
+    </message>
+    <message>
+        <source>Cel</source>
+        <translation>Мета</translation>
+    </message>
+    <message>
+        <source>Przy kilku długościach fali znajdź napięcie hamowania U0, przy którym prąd fotoelektryczny spada do zera. Najszybsze elektrony mają wtedy energię Kmax = e·|U0|, a z prostej Kmax = h·f − W przez punkty odczytasz stałą Plancka h i pracę wyjścia W katody.</source>
+        <translation>За кількох довжин хвилі знайдіть затримувальну напругу U0, за якої фотострум спадає до нуля. Найшвидші електрони мають тоді енергію Eк max = e·|U0|, а з прямої Eк max = h·f − W, проведеної через точки, ви визначите сталу Планка h і роботу виходу W катода.</translation>
+    </message>
+    <message>
+        <source>Napięcie hamowania</source>
+        <translation>Затримувальна напруга</translation>
+    </message>
+    <message>
+        <source>Ustaw natężenie światła i długość fali. Zmniejszaj napięcie od zera krok po kroku (0,05 V), patrząc na wskazanie miliamperomierza „I = …” nad tabelą. Pierwsze napięcie, przy którym wskazanie jest zerem, to napięcie hamowania z dokładnością do jednego kroku suwaka. Dopisz pomiar (Ctrl+D). Powtórz to przy pięciu długościach fali, od 350 nm do granicy fotoefektu.</source>
+        <translation>Установіть інтенсивність світла і довжину хвилі. Зменшуйте напругу від нуля крок за кроком (0,05 В), стежачи за показом міліамперметра «I = …» над таблицею. Перша напруга, за якої показ дорівнює нулю, — це затримувальна напруга з точністю до одного кроку повзунка. Додайте вимірювання (Ctrl+D). Повторіть це за п&apos;яти довжин хвилі, від 350 нм до червоної межі фотоефекту.</translation>
+    </message>
+    <message>
+        <source>Oznaczenia w tabeli</source>
+        <translation>Позначки в таблиці</translation>
+    </message>
+    <message>
+        <source>Pomiar, którego napięcie leży dalej niż jeden krok od napięcia hamowania, ma w kolumnie „Uwagi” wskazówkę „↑ zwiększ U” albo „↓ zmniejsz U”, a na wykresie jest pustym kółkiem. „brak emisji” znaczy, że częstotliwość światła jest mniejsza od granicznej. Pomiar bez zaznaczenia „w dopasowaniu” zostaje w tabeli, ale nie liczy się do wyniku; na wykresie jest szary.</source>
+        <translation>Вимірювання, напруга якого відстоїть від затримувальної більш ніж на один крок, має в стовпці «Примітки» підказку «↑ збільшити U» або «↓ зменшити U», а на графіку позначене порожнім кружком. «немає емісії» означає, що частота світла менша від граничної. Вимірювання без позначки «в апроксимації» лишається в таблиці, але не враховується в результаті; на графіку воно сіре.</translation>
+    </message>
+    <message>
+        <source>Dopasowanie i niepewności</source>
+        <translation>Апроксимація і невизначеності</translation>
+    </message>
+    <message>
+        <source>Prostą dopasowuje metoda najmniejszych kwadratów: jej nachylenie to h, a przecięcie z osią energii to −W; częstotliwość graniczna f0 = W/h. Niepewności standardowe są podane od trzech pomiarów. Pochodzą z rozrzutu punktów wokół prostej albo, gdy punkty leżą na niej dokładniej, z rozdzielczości suwaka napięcia, 0,05 V/√12; podpis pod wynikami mówi, skąd. Każdy odczyt leży do jednego kroku za napięciem hamowania, więc W wychodzi zwykle trochę za małe, o kilka setnych elektronowolta.</source>
+        <translation>Пряму проводять методом найменших квадратів: її нахил — це h, а перетин з віссю енергії — −W; гранична частота f0 = W/h. Стандартні невизначеності подано, починаючи з трьох вимірювань. Їх обчислено з розкиду точок навколо прямої або, коли точки лежать на ній точніше, з роздільності повзунка напруги, 0,05 В/√12; підпис під результатами каже, звідки. Кожен відлік лежить не далі ніж на крок за затримувальною напругою, тому W зазвичай виходить трохи меншою, на кілька сотих електронвольта.</translation>
+    </message>
+    <message>
+        <source>Kody katod</source>
+        <translation>Коди катодів</translation>
+    </message>
+    <message>
+        <source>Nauczyciel może dać kod katody, na przykład K7QX. Wybierz „Nieznana…” w polu „Katoda” i wpisz kod; błędny kod zostaje w okienku do poprawienia. Metal pozostaje ukryty: zmierz W i porównaj z pracami wyjścia metali. „Pokaż katodę” odsłania metal po pytaniu.</source>
+        <translation>Учитель може дати код катода, наприклад K7QX. Виберіть «Невідомий…» у полі «Катод» і введіть код; помилковий код лишається у віконці для виправлення. Метал лишається прихованим: виміряйте W і порівняйте з роботами виходу металів. «Показати катод» відкриває метал після запитання.</translation>
+    </message>
+    <message>
+        <source>Cofanie</source>
+        <translation>Скасування</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z cofa dopisanie i usunięcie pomiaru, wyczyszczenie tabeli, zmianę katody i zaznaczenie „w dopasowaniu”; Ctrl+Shift+Z przywraca cofniętą zmianę. Tabela jest zapisywana po każdej zmianie i po każdym cofnięciu.</source>
+        <translation>Ctrl+Z скасовує додавання і вилучення вимірювання, очищення таблиці, зміну катода та позначку «в апроксимації»; Ctrl+Shift+Z повертає скасовану зміну. Таблицю зберігають після кожної зміни і кожного скасування.</translation>
+    </message>
+</context>
+<context>
+    <name>LabTexts</name>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>Natężenie prądu: %1 jednostki umownej</source>
+        <translation>Сила струму: %1 умовної одиниці</translation>
+    </message>
+    <message>
+        <source>Niepewności pojawią się od trzech pomiarów.</source>
+        <translation>Невизначеності буде показано, починаючи з трьох вимірювань.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozdzielczości suwaka napięcia (%1 V/√12): punkty leżą na prostej dokładniej, niż pozwala ją odczytać.</source>
+        <translation>Стандартні невизначеності обчислено з роздільності повзунка напруги (%1 В/√12): точки лежать на прямій точніше, ніж він дозволяє її прочитати.</translation>
+    </message>
+    <message>
+        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
+        <translation>Стандартні невизначеності обчислено з розкиду точок навколо прямої.</translation>
     </message>
 </context>
 <context>
@@ -624,14 +761,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>f0 = %1</translation>
     </message>
     <message>
-        <source>Niepewności standardowe z rozrzutu punktów wokół prostej.</source>
-        <translation>Стандартні невизначеності обчислено з розкиду точок навколо прямої.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>Невизначеності буде показано, починаючи з трьох вимірювань.</translation>
-    </message>
-    <message>
         <source>Wyczyść</source>
         <translation>Очистити</translation>
     </message>
@@ -664,14 +793,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
         <translation>Вимірювання належать до поточного катода. Змінити катод і почати нову серію? Вимірювання з таблиці (%1) буде видалено.</translation>
     </message>
     <message>
-        <source>Nieznana katoda</source>
-        <translation>Невідомий катод</translation>
-    </message>
-    <message>
-        <source>„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: cztery znaki, na przykład K7QX.</source>
-        <translation>«%1» не є кодом катода. Перевірте код в учителя: чотири знаки, наприклад K7QX.</translation>
-    </message>
-    <message>
         <source>Pokaż katodę</source>
         <translation>Показати катод</translation>
     </message>
@@ -682,10 +803,6 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     <message>
         <source>W = %1 (katoda: %2)</source>
         <translation>W = %1 (катод: %2)</translation>
-    </message>
-    <message>
-        <source>Wpisz kod katody od nauczyciela, na przykład K7QX:</source>
-        <translation>Введіть код катода від учителя, наприклад K7QX:</translation>
     </message>
     <message>
         <source>&amp;Raport…</source>
@@ -770,6 +887,18 @@ Prawa autorskie: © Autorzy programu Lunawa.</source>
     <message>
         <source>Katoda %1</source>
         <translation>Катод %1</translation>
+    </message>
+    <message>
+        <source>Wskazanie miliamperomierza przy obecnych ustawieniach, tak jak zapisze je tabela</source>
+        <translation>Показ міліамперметра за поточних налаштувань, так, як його запише таблиця</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Повторити</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1079,14 @@ odpowiednie natężenie światła !!!</source>
         <source>Kmax [eV]</source>
         <translation>Eк max [еВ]</translation>
     </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsFile</name>
@@ -964,6 +1101,21 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>Nie można odczytać pliku „%1” ani przenieść go w bezpieczne miejsce.</source>
         <translation>Файл «%1» не вдалося ні прочитати, ні перенести в безпечне місце.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsModel</name>
+    <message>
+        <source>w dopasowaniu</source>
+        <translation>в апроксимації</translation>
+    </message>
+    <message>
+        <source>poza dopasowaniem</source>
+        <translation>поза апроксимацією</translation>
+    </message>
+    <message>
+        <source>Pomiar liczy się w dopasowaniu prostej; bez zaznaczenia zostaje w tabeli, ale nie w wyniku</source>
+        <translation>Вимірювання враховується в апроксимації прямою; без позначки воно лишається в таблиці, але не в результаті</translation>
     </message>
 </context>
 <context>
@@ -999,10 +1151,6 @@ odpowiednie natężenie światła !!!</source>
     <message>
         <source>h różni się od %1·10^-34 J·s o %2 %.</source>
         <translation>h відрізняється від %1·10^-34 Дж·с на %2 %.</translation>
-    </message>
-    <message>
-        <source>Niepewności pojawią się od trzech pomiarów.</source>
-        <translation>Похибки з’являться від трьох вимірювань.</translation>
     </message>
     <message>
         <source>Sprawozdanie: zjawisko fotoelektryczne zewnętrzne</source>
