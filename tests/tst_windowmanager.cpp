@@ -263,12 +263,14 @@ void TestWindowManager::projectorFits() {
     const QString labTitle = QCoreApplication::translate("MainWindow", "Pomiary");
     QString lab;
     for (int attempt = 0; attempt < 5 && lab.isEmpty(); ++attempt) {
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-             findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 0, &projector)
-                     .isEmpty()
-                 ? main
-                 : hint});
+        // Whether the window manager activated it shows in what follows: the lab's window.
+        static_cast<void>(
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                 findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 0, &projector)
+                         .isEmpty()
+                     ? main
+                     : hint}));
         press(QStringLiteral("Return"));
         QThread::msleep(300);
         press(QStringLiteral("alt+") +
