@@ -3,7 +3,9 @@
 #include "app/mainwindow.hpp"
 
 #include <QGuiApplication>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
 #include <QScreen>
 #include <array>
 #include <cmath>
@@ -49,6 +51,11 @@ double fittingScale(QSize window, QMargins frame, QSize available, double reques
 }
 
 void startAtFittingScale(char** argv) {
+#ifdef Q_OS_WASM
+    // The page scales the window to the browser's; there is no process to start again.
+    static_cast<void>(argv);
+    return;
+#endif
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     bool number = false;
     const double requested = asked.toDouble(&number);
@@ -73,6 +80,7 @@ void startAtFittingScale(char** argv) {
     // goes on waiting for this one.
     ::execv("/proc/self/exe", argv);
 #endif
+#if QT_CONFIG(process)
     // Where that is not at hand, a new process with the same arguments; this one ends.
     QStringList arguments;
     for (char** a = argv + 1; *a != nullptr; ++a) {
@@ -81,7 +89,9 @@ void startAtFittingScale(char** argv) {
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) {
         std::exit(0);
     }
-    // Else at the scale asked for, as before.
+#endif
+    // Else at the scale asked for, as before (a browser's page, which has no processes, fits
+    // the window to itself).
 }
 
 } // namespace lunawa

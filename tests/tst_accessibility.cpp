@@ -4,8 +4,8 @@
 // runs once in each of its languages, under that language's locale. The lab's window is read by
 // another client (atspi_lab.py): its table cell by cell with the columns' headers, and the fit.
 
-#include "lab/labtexts.hpp"
 #include "lab/datatables.hpp"
+#include "lab/labtexts.hpp"
 #include "language/language.hpp"
 #include "model/lab.hpp"
 #include "model/readings.hpp"
