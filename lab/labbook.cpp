@@ -73,9 +73,8 @@ void LabBook::removeRows(QList<int> rows) {
     history_.push(new LabStep(
         rows.size() == 1 ? tr("usunięcie pomiaru") : tr("usunięcie pomiarów"),
         [this, removed] {
-            for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-                removeAt(it->first);
-            }
+            std::for_each(removed.rbegin(), removed.rend(),
+                          [this](const auto& entry) { removeAt(entry.first); });
         },
         [this, removed] {
             for (const auto& [row, reading] : removed) {
