@@ -3,7 +3,7 @@
 #   scripts/archive-sources.sh SUITE
 # One line for each binary source of this release's suites (bookworm, bookworm-updates,
 # bookworm-security), "deb URI SUITE COMPONENTS", with this release's name replaced by SUITE:
-# "deb http://mirror.school.example/debian trixie main". So a school's mirror or proxy serves
+# the same URI with "trixie" for "bookworm". So a school's mirror or proxy serves
 # whatever the scripts fetch. Reads /etc/apt/sources.list and /etc/apt/sources.list.d/*.list and
 # *.sources, in both of apt's formats, as apt does ($LUNAWA_APT_SOURCES names other files, for
 # the tests). Sources of other suites (a vendor's repository) are left out. Exits 1 with a

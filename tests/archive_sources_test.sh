@@ -17,44 +17,44 @@ check() { # name expected actual
 }
 cat >"$dir/mirror.sources" <<'S'
 Types: deb deb-src
-URIs: http://mirror.school.example/debian
+URIs: file:///srv/school-mirror/debian
 Suites: bookworm bookworm-updates
 Components: main contrib
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 # the security archive through the same proxy
 Types: deb
-URIs: http://proxy.school.example/debian-security
+URIs: file:///srv/school-proxy/debian-security
 Suites: bookworm-security
 Components: main
 
 Types: deb
 Enabled: no
-URIs: http://disabled.example/debian
+URIs: file:///srv/disabled/debian
 Suites: bookworm
 Components: main
 
 Types: deb
-URIs: https://vendor.example/apt
+URIs: file:///srv/vendor/apt
 Suites: nodistro
 Components: main
 S
 cat >"$dir/old.list" <<'S'
-# deb http://commented.example/debian bookworm main
-deb [arch=amd64 signed-by=/k.gpg] http://mirror.school.example/debian bookworm main contrib
-deb-src http://src-only.example/debian bookworm main
-deb http://vendor.example/apt stable main
+# deb file:///srv/commented/debian bookworm main
+deb [arch=amd64 signed-by=/k.gpg] file:///srv/school-mirror/debian bookworm main contrib
+deb-src file:///srv/src-only/debian bookworm main
+deb file:///srv/vendor/apt stable main
 S
 run() { LUNAWA_APT_RELEASE=bookworm LUNAWA_APT_SOURCES="$*" "$script" trixie 2>&1; }
 
-check "deb822, a mirror and a proxy" "deb http://mirror.school.example/debian trixie main contrib
-deb http://mirror.school.example/debian trixie-updates main contrib
-deb http://proxy.school.example/debian-security trixie-security main" "$(run "$dir/mirror.sources")"
-check "one-line entries" "deb http://mirror.school.example/debian trixie main contrib" \
+check "deb822, a mirror and a proxy" "deb file:///srv/school-mirror/debian trixie main contrib
+deb file:///srv/school-mirror/debian trixie-updates main contrib
+deb file:///srv/school-proxy/debian-security trixie-security main" "$(run "$dir/mirror.sources")"
+check "one-line entries" "deb file:///srv/school-mirror/debian trixie main contrib" \
     "$(run "$dir/old.list")"
-check "both, each entry once" "deb http://mirror.school.example/debian trixie main contrib
-deb http://mirror.school.example/debian trixie-updates main contrib
-deb http://proxy.school.example/debian-security trixie-security main" \
+check "both, each entry once" "deb file:///srv/school-mirror/debian trixie main contrib
+deb file:///srv/school-mirror/debian trixie-updates main contrib
+deb file:///srv/school-proxy/debian-security trixie-security main" \
     "$(run "$dir/mirror.sources" "$dir/old.list")"
 status=0
 said=$(run "$dir/none.list") || status=$?
