@@ -14,6 +14,7 @@
                     'przeglądarce: Chromium, Chrome, Edge, Firefox lub Safari.',
             failed: 'Nie udało się uruchomić programu: ',
             accessibility: 'Włącz obsługę czytnika ekranu',
+            accessibilityWay: 'Escape w programie, gdy nie ma w nim czego zamknąć, wraca do tego przycisku.',
         },
         uk: {
             loading: 'Завантаження програми…',
@@ -21,6 +22,7 @@
                     'браузері: Chromium, Chrome, Edge, Firefox або Safari.',
             failed: 'Не вдалося запустити програму: ',
             accessibility: 'Увімкнути підтримку екранного читача',
+            accessibilityWay: 'Escape у програмі, коли в ній нічого закривати, повертає до цієї кнопки.',
         },
         en: {
             loading: 'Loading the program…',
@@ -28,6 +30,7 @@
                     'browser: Chromium, Chrome, Edge, Firefox or Safari.',
             failed: 'The program could not start: ',
             accessibility: 'Turn on screen reader support',
+            accessibilityWay: 'Escape in the program, where it has nothing to close, comes back to this button.',
         },
     };
     // ?lang=pl|uk|en chooses; otherwise the program chooses from the browser's languages, as it
@@ -46,6 +49,7 @@
     const reader = document.getElementById('reader');
     message.textContent = say.loading;
     reader.textContent = say.accessibility;
+    reader.setAttribute('aria-description', say.accessibilityWay);
 
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         progress.hidden = true;
@@ -166,15 +170,76 @@
     };
 
     // Qt gives the browser's accessibility tree the windows' controls only once its switch in
-    // each window is on. The page's first element, in the page's language, turns them all on:
-    // the windows' own switches sit behind the program's keyboard focus, out of Tab's reach.
+    // each window is on. The page's first element, in the page's language, turns them all on,
+    // and the program has the keyboard back.
+    const windows = () => screen.querySelector('#qt-shadow-container')?.shadowRoot;
     reader.addEventListener('click', () => {
-        const windows = screen.querySelector('#qt-shadow-container')?.shadowRoot;
-        for (const button of windows?.querySelectorAll('.qt-window-a11y-container > button') ?? []) {
+        for (const button of windows()?.querySelectorAll('.qt-window-a11y-container > button') ??
+                 []) {
             button.click();
         }
         reader.hidden = true;
+        windows()?.querySelector('.qt-window:not(.inactive) canvas')?.focus();
     });
+    // Once the program has the keyboard, Qt keeps Tab for its own controls. The page takes the
+    // keys that lead to the switch before Qt sees them: the first Tab after the page loads, and
+    // Escape wherever the program has nothing to close with it (Qt cancels the browser's default
+    // for the keys it uses). Where Qt's chain lets Tab go, onto its own unnamed switch of a
+    // window, the page's named one takes the focus instead.
+    let offered = false;
+    addEventListener('keydown', event => {
+        if (reader.hidden || event.ctrlKey || event.altKey || event.metaKey) {
+            return;
+        }
+        if (event.key === 'Tab' && !offered) {
+            offered = true;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            reader.focus();
+        } else if (event.key === 'Escape' && document.activeElement !== reader) {
+            setTimeout(() => {
+                if (!event.defaultPrevented && !reader.hidden) {
+                    reader.focus();
+                }
+            });
+        }
+    }, {capture: true});
+    reader.addEventListener('focus', () => {
+        offered = true;
+    });
+
+    // Qt writes a control's name as the text inside its element, which an <input> (a slider, a
+    // check box) does not take for its name: the name is copied to aria-label.
+    const named = root => {
+        for (const input of root.querySelectorAll('.qt-window-a11y-container input')) {
+            const name = input.textContent.trim();
+            if (name && input.getAttribute('aria-label') !== name) {
+                input.setAttribute('aria-label', name);
+            }
+        }
+    };
+    const watchWindows = () => {
+        const root = windows();
+        if (!root) {
+            // Qt makes its screen's element a little after the program has loaded.
+            const waiting = new MutationObserver(() => {
+                if (windows()) {
+                    waiting.disconnect();
+                    watchWindows();
+                }
+            });
+            waiting.observe(screen, {childList: true, subtree: true});
+            return;
+        }
+        root.addEventListener('focusin', event => {
+            if (!reader.hidden && event.target.matches('.qt-window-a11y-container > button')) {
+                reader.focus();
+            }
+        });
+        new MutationObserver(() => named(root)).observe(root, {
+            subtree: true, childList: true, characterData: true,
+        });
+    };
 
     window.lunawaPage = {language: guess, scale};
     const argumentsOf = chosen ? ['--language', chosen] : [];
@@ -194,6 +259,7 @@
                 status.hidden = true;
                 screen.classList.add('shown');
                 reader.hidden = false;
+                watchWindows();
             },
             onExit: exit => {
                 status.hidden = false;

@@ -291,33 +291,94 @@ const checks = {
         await page.close();
     },
 
-    // The switch that turns on Qt's elements for screen readers is the page's first element, with
-    // a name in the page's language; once it is on, the sliders are in Chromium's accessibility
-    // tree with their values.
+    // The switch that turns on Qt's elements for screen readers, with its name in the page's
+    // language, is where the first Tab goes, also while the program has the keyboard; Tab inside
+    // the program stays there, and Escape leads back to the switch. Once it is on, the keyboard
+    // is the program's again and the sliders are in Chromium's accessibility tree with their
+    // names and their spoken values, which follow the keys.
     async accessibility(browser, url) {
-        const page = await openPage(browser, url + '?lang=pl');
-        await ready(page);
-        const cdp = await page.createCDPSession();
-        const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
-            .filter(n => !n.ignored)
-            .map(n => ({role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value}));
+        const open = async () => {
+            const page = await openPage(browser, url + '?lang=pl');
+            await ready(page);
+            const cdp = await page.createCDPSession();
+            const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+                .filter(n => !n.ignored)
+                .map(n => ({role: n.role?.value, name: n.name?.value ?? '',
+                            description: n.description?.value ?? '',
+                            focused: n.properties?.some(p => p.name === 'focused' &&
+                                                        p.value.value)}));
+            return {page, tree};
+        };
         const sliders = nodes => nodes.filter(n => n.role === 'slider');
-        assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
-        // The page's first element, with its name in the page's language.
-        const first = await page.evaluate(() => {
-            const e = [...document.body.querySelectorAll('button, [tabindex]')]
-                .find(x => !x.hidden && x.tabIndex >= 0);
-            return [e?.id, e?.textContent];
-        });
-        assert.deepEqual(first, ['reader', 'Włącz obsługę czytnika ekranu']);
-        await page.focus('#reader');
-        await page.keyboard.press('Enter');
-        await sleep(1000);
+        const onSwitch = page => page.evaluate(() => document.activeElement?.id === 'reader');
+        const press = async (page, key) => {
+            const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
+            if (modifier) {
+                await page.keyboard.down(modifier);
+            }
+            await page.keyboard.press(name);
+            if (modifier) {
+                await page.keyboard.up(modifier);
+            }
+        };
+        const theSwitch = {role: 'button', name: 'Włącz obsługę czytnika ekranu',
+                           description: 'Escape w programie, gdy nie ma w nim czego zamknąć, ' +
+                               'wraca do tego przycisku.', focused: true};
+        const switchFocused = async (tree, what) => assert.deepEqual(
+            (await tree()).find(n => n.focused && n.role !== 'RootWebArea'), theSwitch, what);
+
+        // The first Tab, over the hint (whose one button lets Tab go on) and in the main
+        // window (whose controls keep it).
+        for (const hint of [true, false]) {
+            const {page, tree} = await open();
+            assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
+            assert.equal(await onSwitch(page), false, 'the program has the keyboard at start');
+            if (!hint) {
+                await press(page, 'Enter');
+                await waitForNoWindow(page, 'Informacja');
+            }
+            await press(page, 'Tab');
+            await switchFocused(tree, `the first Tab is on the switch (hint open: ${hint})`);
+            await page.close();
+        }
+
+        const {page, tree} = await open();
+        await press(page, 'Tab');
+        // On into the program; the hint's Tab, let go by Qt, comes back to the switch.
+        await press(page, 'Tab');
+        assert.equal(await onSwitch(page), false, 'the second Tab is in the program');
+        await press(page, 'Tab');
+        await switchFocused(tree, 'the hint lets Tab go to the switch');
+        // The hint closed with Enter; the main window's controls keep Tab, both ways, and
+        // Escape leaves them for the switch.
+        await press(page, 'Tab');
+        await press(page, 'Enter');
+        await waitForNoWindow(page, 'Informacja');
+        for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab',
+                           'Shift+Tab']) {
+            await press(page, key);
+            assert.equal(await onSwitch(page), false, `${key} in the program stays there`);
+        }
+        await press(page, 'Escape');
+        await page.waitForFunction(() => document.activeElement?.id === 'reader',
+                                   {timeout: 2000});
+        await switchFocused(tree, 'Escape leads to the switch');
+        await press(page, 'Enter');
+        await page.waitForFunction(() => document.getElementById('reader').hidden,
+                                   {timeout: 2000});
+        await sleep(500);
         const found = sliders(await tree());
-        assert.equal(found.length, 3, `three sliders: ${JSON.stringify(found)}`);
-        // Qt 6.8 for WebAssembly gives its range elements the value but not the accessible
-        // name (docs/web.md); the values are the sliders' own at start.
-        assert.deepEqual(found.map(n => n.value), [0, 0, 100], 'the sliders\' values');
+        assert.deepEqual(found.map(n => n.name), ['Natężenie światła', 'Napięcie', 'Długość fali'],
+                         `the sliders' names: ${JSON.stringify(found)}`);
+        assert.deepEqual(found.map(n => n.description),
+                         ['0 procent', '0,00 wolta, prąd równy zeru', '450 nanometrów'],
+                         'the sliders\' spoken values at start');
+        // Back on the intensity slider, as after the hint.
+        await press(page, 'PageUp');
+        await sleep(300);
+        const moved = sliders(await tree()).map(n => n.description);
+        assert.notDeepEqual(moved, found.map(n => n.description),
+                            `a key after the switch reaches the program: ${moved}`);
         await page.close();
     },
 
