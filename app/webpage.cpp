@@ -1,7 +1,20 @@
 #include "app/webpage.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <algorithm>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <utility>
+#include <vector>
 
 namespace lunawa {
 
@@ -14,4 +27,93 @@ void describePage(const QString& language) {
                      .toStdString());
 }
 
+namespace {
+
+// Qt 6.8 for WebAssembly gives a mouse event its place in the window from the page's pixels
+// taken as the program's: where the page draws the windows smaller, a click lands off by the
+// window's place times (1 - the factor), and most clicks miss what they aim at. The place on the
+// screen is right; the event goes to its window again with its place there made from it.
+class MouseMending : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!watched->isWindowType() ||
+            (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+             type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF local = window->mapFromGlobal(mouse->globalPosition());
+        if ((local - mouse->position()).manhattanLength() < 0.5) {
+            return false;
+        }
+        QMouseEvent mended(type, local, local, mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        mended.setTimestamp(mouse->timestamp());
+        QCoreApplication::sendEvent(window, &mended);
+        event->setAccepted(mended.isAccepted());
+        return true;
+    }
+};
+
+// Every window drawn larger or smaller by `relative` times the scale the program started at
+// (QT_SCALE_FACTOR, which Qt reads only then), as the page asks when the browser's window is
+// resized or a phone turned. The windows keep their sizes in the program's own pixels.
+void rescale(double relative) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || !(relative > 0.0)) {
+        return;
+    }
+    std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowHandle() != nullptr) {
+            windows.emplace_back(widget, widget->geometry());
+        }
+    }
+    QHighDpiScaling::setScreenFactor(screen, relative);
+    // Qt takes the new factor to its windows, and their canvases to the new density, as when
+    // a screen's resolution changes.
+    const QDpi dpi = screen->handle()->logicalDpi();
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi.first, dpi.second);
+    // The main window centred on the page again, its frame as at the start; the windows that
+    // belong to it (the hint, a dialog, the lab's window) move with it.
+    const QRect page = screen->availableGeometry();
+    std::vector<std::pair<const QWidget*, QPoint>> shifts;
+    for (const auto& [widget, place] : windows) {
+        if (widget.isNull() || widget->parentWidget() != nullptr) {
+            continue;
+        }
+        QRect frame = widget->frameGeometry();
+        frame.moveCenter(page.center());
+        frame.moveTop(std::max(frame.top(), page.top()));
+        const QRect moved = place.translated(frame.topLeft() - widget->frameGeometry().topLeft());
+        shifts.emplace_back(widget, moved.topLeft() - place.topLeft());
+        widget->windowHandle()->setGeometry(moved);
+    }
+    for (const auto& [widget, place] : windows) {
+        if (widget.isNull() || widget->parentWidget() == nullptr) {
+            continue;
+        }
+        for (const auto& [owner, shift] : shifts) {
+            if (owner == widget->parentWidget()->window()) {
+                widget->windowHandle()->setGeometry(place.translated(shift));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void mendMouseOnPage(QApplication& app) {
+    app.installEventFilter(new MouseMending(&app));
+}
+
 } // namespace lunawa
+
+EMSCRIPTEN_BINDINGS(lunawaPage) {
+    emscripten::function("lunawaRescale", &lunawa::rescale);
+}

@@ -66,11 +66,16 @@
     // The program's main window is 660 x 581 pixels inside a frame and title bar of 8 x 30 CSS
     // pixels, which do not scale; where the page is narrower or lower, every window is drawn
     // smaller by the same factor, at the device's full density, so it stays sharp.
+    // The factor follows the page's size: when the browser's window is resized or a phone turned,
+    // the program draws every window again at the new factor (up to 1 when there is room).
     const content = {width: 660, height: 581};
     const chrome = {width: 8, height: 30};
-    const fit = Math.min(1, (innerWidth - chrome.width) / content.width,
-                         (innerHeight - chrome.height) / content.height);
-    const scale = Math.max(0.4, Math.floor(fit * 100) / 100);
+    const fitting = () => {
+        const fit = Math.min(1, (innerWidth - chrome.width) / content.width,
+                             (innerHeight - chrome.height) / content.height);
+        return Math.max(0.4, Math.floor(fit * 100) / 100);
+    };
+    const scale = fitting();
 
     // main() hands over to the browser's event loop by throwing "unwind", Emscripten's own signal,
     // not an error. Where main() has waited (asyncify) and resumed, nothing catches it any more;
@@ -183,8 +188,8 @@
     });
     // Once the program has the keyboard, Qt keeps Tab for its own controls. The page takes the
     // keys that lead to the switch before Qt sees them: the first Tab after the page loads, and
-    // Escape wherever the program has nothing to close with it (Qt cancels the browser's default
-    // for the keys it uses). Where Qt's chain lets Tab go, onto its own unnamed switch of a
+    // Escape wherever the program does not take it (Qt cancels the browser's default for the
+    // keys it takes: a menu, a dialog closed). Where Qt's chain lets Tab go, onto its own unnamed switch of a
     // window, the page's named one takes the focus instead.
     let offered = false;
     addEventListener('keydown', event => {
@@ -275,6 +280,20 @@
         // For a look from the browser's developer tools, and for the tests: the program's
         // files (instance.FS).
         window.lunawaPage.instance = instance;
+        // After Qt's own handling of the resize, which gives its screen the page's new size.
+        let pending = null;
+        const refit = () => {
+            clearTimeout(pending);
+            pending = setTimeout(() => {
+                const now = fitting();
+                if (now !== window.lunawaPage.scale) {
+                    window.lunawaPage.scale = now;
+                    instance.lunawaRescale(now / scale);
+                }
+            }, 100);
+        };
+        addEventListener('resize', refit);
+        window.screen.orientation?.addEventListener('change', refit);
     }).catch(error => {
         progress.hidden = true;
         message.className = 'notice';

@@ -36,6 +36,20 @@ const picture = async (page, title = 'Lunawa') => {
     return page.screenshot({clip: box, encoding: 'binary'});
 };
 const differs = (a, b) => Buffer.compare(a, b) !== 0;
+// The whole main window inside the page, its canvas at the device's density; its bounds.
+const fitsAt = async (page, view) => {
+    const main = await windowBox(page, 'Lunawa');
+    assert.ok(main.x >= 0 && main.y >= 0 && main.x + main.width <= view.width &&
+              main.y + main.height <= view.height,
+              `the window fits ${view.width} x ${view.height}: ${JSON.stringify(main)}`);
+    const ratio = await page.evaluate(() => {
+        const c = [...qtWindows()].find(w =>
+            w.querySelector('.window-name')?.textContent === 'Lunawa').querySelector('canvas');
+        return c.width / c.getBoundingClientRect().width;
+    });
+    assert.equal(ratio, view.deviceScaleFactor, 'the canvas has the device\'s pixels');
+    return main;
+};
 
 const checks = {
     // The hint stands over the main window, centred, and closes with Enter; then the light,
@@ -389,17 +403,61 @@ const checks = {
         await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2});
         await openPage(browser, url + '?lang=pl', {page});
         await ready(page);
-        const main = await windowBox(page, 'Lunawa');
+        const main = await fitsAt(page, {width: 640, height: 360, deviceScaleFactor: 2});
         await page.screenshot({path: path.join(shots, 'small.png')});
-        assert.ok(main.x >= 0 && main.y >= 0 && main.x + main.width <= 640 &&
-                  main.y + main.height <= 360, `the window fits: ${JSON.stringify(main)}`);
         assert.ok(main.height > 300, `and is not smaller than it must be: ${main.height}`);
-        const canvas = await page.evaluate(() => {
-            const c = [...qtWindows()].find(w =>
-                w.querySelector('.window-name')?.textContent === 'Lunawa').querySelector('canvas');
-            return c.width / c.getBoundingClientRect().width;
-        });
-        assert.equal(canvas, 2, 'the canvas has the device\'s pixels');
+        await page.close();
+    },
+
+    // The browser's window made small after the start, as a phone turned: every window drawn
+    // again smaller, sharp, the hint still over the main window and its button where it is
+    // drawn; the room back, and the window is at 1x again, the same pixels as at a start there.
+    async resize(browser, url) {
+        const large = {width: 1024, height: 768, deviceScaleFactor: 1};
+        const reference = await browser.newPage();
+        await reference.setViewport(large);
+        await openPage(browser, url + '?lang=pl', {page: reference});
+        await ready(reference);
+        await reference.keyboard.press('Enter');
+        await waitForNoWindow(reference, 'Informacja');
+        const start = await windowBox(reference, 'Lunawa');
+        const expected = await picture(reference);
+        await reference.close();
+
+        const page = await browser.newPage();
+        await page.setViewport(large);
+        await openPage(browser, url + '?lang=pl', {page});
+        await ready(page);
+        const scaled = async to => {
+            await page.setViewport(to);
+            await page.waitForFunction(s => window.lunawaPage.scale !== s, {timeout: 5000},
+                                       await page.evaluate(() => window.lunawaPage.scale));
+            await sleep(300);
+        };
+        const phone = {width: 640, height: 360, deviceScaleFactor: 2};
+        await scaled(phone);
+        await page.screenshot({path: path.join(shots, 'resized.png')});
+        const main = await fitsAt(page, phone);
+        assert.ok(main.height > 300, `not smaller than it must be: ${main.height}`);
+        const hint = await windowBox(page, 'Informacja');
+        const centre = b => [b.x + b.width / 2, b.y + b.height / 2];
+        assert.ok(Math.abs(centre(main)[0] - centre(hint)[0]) < 8 &&
+                  Math.abs(centre(main)[1] - centre(hint)[1]) < 40,
+                  `the hint over the main window: ${JSON.stringify([main, hint])}`);
+        // The hint's button, at its lower right, drawn smaller by the page's factor.
+        const factor = await page.evaluate(() => window.lunawaPage.scale);
+        await page.mouse.click(hint.x + hint.width - 55 * factor,
+                               hint.y + hint.height - 25 * factor);
+        await waitForNoWindow(page, 'Informacja');
+
+        await scaled(large);
+        const back = await fitsAt(page, large);
+        assert.deepEqual([back.width, back.height], [start.width, start.height],
+                         'the window at its size at the start');
+        assert.ok(Math.abs(centre(back)[0] - large.width / 2) < 2 &&
+                  Math.abs(centre(back)[1] - large.height / 2) < 2,
+                  `centred on the page again: ${JSON.stringify(back)}`);
+        assert.ok(!differs(await picture(page), expected), 'the same pixels as at the start');
         await page.close();
     },
 
