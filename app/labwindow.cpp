@@ -684,5 +684,11 @@ void LabWindow::placeBeside() {
             left = std::max(screen.left(), mainLeft + keep - outer.width());
         }
     }
+#ifdef Q_OS_WASM
+    // The page draws this window's frame only once it is shown, after this: until then Qt takes
+    // a position for the window's inside, so the frame would stand out by its own margins.
+    move(left + frame.left(), top + frame.top());
+#else
     move(left, top);
+#endif
 }

@@ -36,6 +36,14 @@ const picture = async (page, title = 'Lunawa') => {
     return page.screenshot({clip: box, encoding: 'binary'});
 };
 const differs = (a, b) => Buffer.compare(a, b) !== 0;
+// The panels as the desktop's renderers draw them at start (tests/webpanels.cpp): each one's
+// name and place in the main window's client area, its pixels in FOLDER/NAME.rgba.
+const desktopPanels = folder => execFileSync(path.join(desktop, 'tests/webpanels'), [folder],
+                                             {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']})
+    .trim().split('\n').map(line => {
+        const [name, x, y, width, height] = line.split(' ').map((v, i) => (i ? Number(v) : v));
+        return {name, x, y, width, height};
+    });
 // The whole main window inside the page, its canvas at the device's density; its bounds.
 const fitsAt = async (page, view) => {
     const main = await windowBox(page, 'Lunawa');
@@ -91,18 +99,14 @@ const checks = {
     async pixels(browser, url) {
         const folder = mkdtempSync(path.join(tmpdir(), 'lunawa-panels-'));
         try {
-            const lines = execFileSync(path.join(desktop, 'tests/webpanels'), [folder],
-                                       {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']})
-                .trim().split('\n');
+            const lines = desktopPanels(folder);
             const page = await openPage(browser, url + '?lang=pl');
             await ready(page);
             await page.keyboard.press('Enter');
             await waitForNoWindow(page, 'Informacja');
             await sleep(300);
             const report = [];
-            for (const line of lines) {
-                const [name, x, y, width, height] = line.split(' ').map(
-                    (v, i) => (i ? Number(v) : v));
+            for (const {name, x, y, width, height} of lines) {
                 const expected = readFileSync(path.join(folder, `${name}.rgba`));
                 const shown = Buffer.from(await page.evaluate((x, y, w, h) => {
                     const canvas = [...qtWindows()].find(e =>
@@ -497,6 +501,52 @@ const checks = {
         const b = await picture(page);
         assert.ok(differs(before, a) && differs(a, b), 'a tap on the slider lit the lamp');
         await page.close();
+    },
+
+    // "Pomiary" beside the main window where the page has room for both, and over the scene
+    // where it has not, never over the characteristic; always on the page.
+    async labPlace(browser, url) {
+        const folder = mkdtempSync(path.join(tmpdir(), 'lunawa-panels-'));
+        let characteristic;
+        try {
+            characteristic = desktopPanels(folder).find(p => p.name === 'rys2');
+        } finally {
+            rmSync(folder, {recursive: true, force: true});
+        }
+        for (const {width, height, beside} of [{width: 1400, height: 800, beside: true},
+                                               {width: 800, height: 700, beside: false}]) {
+            const page = await browser.newPage();
+            await page.setViewport({width, height});
+            await openPage(browser, url + '?lang=pl', {page});
+            await ready(page);
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('o');
+            await page.keyboard.up('Alt');
+            await waitForWindow(page, 'Pomiary');
+            await sleep(300);
+            await page.screenshot({path: path.join(shots, `lab-${width}.png`)});
+            const main = await windowBox(page, 'Lunawa');
+            const lab = await windowBox(page, 'Pomiary');
+            const seen = `${width} x ${height}: ${JSON.stringify({main, lab})}`;
+            for (const box of [main, lab]) {
+                assert.ok(box.x >= 0 && box.x + box.width <= width && box.y >= 0 &&
+                          box.y + box.height <= height, `both on the page, ${seen}`);
+            }
+            const client = await page.evaluate(() => [...qtWindows()].find(w =>
+                w.querySelector('.window-name')?.textContent === 'Lunawa')
+                .querySelector('canvas').getBoundingClientRect().x);
+            if (beside) {
+                assert.ok(lab.x >= main.x + main.width, `beside the main window, ${seen}`);
+            } else {
+                assert.ok(lab.x < main.x + main.width && lab.x + lab.width > main.x,
+                          `over the main window, ${seen}`);
+                assert.ok(lab.x + lab.width <= client + characteristic.x,
+                          `clear of the characteristic, ${seen}`);
+            }
+            await page.close();
+        }
     },
 };
 
