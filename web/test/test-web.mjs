@@ -30,6 +30,39 @@ const ready = async page => {
     await page.waitForFunction(() => window.lunawaPage?.instance, {timeout: 30000});
     await waitForWindow(page, 'Informacja');
 };
+// A key as the keyboard gives it, with one modifier before a '+': 'Enter', 'Alt+o', 'Shift+Tab'.
+const press = async (page, key) => {
+    const [modifier, name] = key.length > 1 && key.includes('+') ? key.split('+') : [null, key];
+    if (modifier) {
+        await page.keyboard.down(modifier);
+    }
+    await page.keyboard.press(name);
+    if (modifier) {
+        await page.keyboard.up(modifier);
+    }
+};
+const closeHint = async page => {
+    await press(page, 'Enter');
+    await waitForNoWindow(page, 'Informacja');
+};
+// "Pomiary" opened from the menu (Alt+O).
+const openLab = async page => {
+    await press(page, 'Alt+o');
+    await waitForWindow(page, 'Pomiary');
+};
+// A reading recorded in "Pomiary" (Alt+D) and kept in the browser's storage: the file's text,
+// once it is no longer `before`.
+const record = async (page, before) => {
+    await openLab(page);
+    await press(page, 'Alt+d');
+    await page.waitForFunction(
+        (p, b) => {
+            const FS = window.lunawaPage.instance.FS;
+            return FS.analyzePath(p).exists && FS.readFile(p, {encoding: 'utf8'}) !== b;
+        },
+        {timeout: 10000}, readingsPath, before);
+    return readings(page);
+};
 // What the main window shows, as pixels: a picture of its element.
 const picture = async (page, title = 'Lunawa') => {
     const box = await windowBox(page, title);
@@ -75,8 +108,7 @@ const checks = {
         const view = page.viewport();
         assert.ok(main.width < view.width && main.width > 600, `main window ${main.width} wide`);
         assert.ok(Math.abs(centre(main)[0] - view.width / 2) < 8, 'the window is centred');
-        await page.keyboard.press('Enter');
-        await waitForNoWindow(page, 'Informacja');
+        await closeHint(page);
         const still = [await picture(page)];
         await sleep(300);
         still.push(await picture(page));
@@ -102,8 +134,7 @@ const checks = {
             const lines = desktopPanels(folder);
             const page = await openPage(browser, url + '?lang=pl');
             await ready(page);
-            await page.keyboard.press('Enter');
-            await waitForNoWindow(page, 'Informacja');
+            await closeHint(page);
             await sleep(300);
             const report = [];
             for (const {name, x, y, width, height} of lines) {
@@ -149,8 +180,7 @@ const checks = {
     async description(browser, url) {
         const page = await openPage(browser, url + '?lang=pl');
         await ready(page);
-        await page.keyboard.press('Enter');
-        await waitForNoWindow(page, 'Informacja');
+        await closeHint(page);
         await page.keyboard.press('F1');
         await waitForWindow(page, 'Opis programu');
         const box = await windowBox(page, 'Opis programu');
@@ -208,33 +238,19 @@ const checks = {
             });
             await openPage(browser, url + '?lang=pl', {page});
             await ready(page);
-            await page.keyboard.press('Enter');
-            await waitForNoWindow(page, 'Informacja');
+            await closeHint(page);
             assert.equal(await readings(page), null, 'a fresh browser has no readings');
             for (let i = 0; i < 5; ++i) {
-                await page.keyboard.press('PageUp');
+                await press(page, 'PageUp');
             }
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('o');
-            await page.keyboard.up('Alt');
-            await waitForWindow(page, 'Pomiary');
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('d');
-            await page.keyboard.up('Alt');
-            await page.waitForFunction(p => {
-                const FS = window.lunawaPage.instance.FS;
-                return FS.analyzePath(p).exists;
-            }, {timeout: 10000}, readingsPath);
-            const kept = await readings(page);
+            const kept = await record(page, null);
             await page.screenshot({path: path.join(shots, 'lab.png')});
 
             // The CSV file, downloaded where the browser saves downloads.
             const cdp = await page.createCDPSession();
             await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow',
                                                             downloadPath: downloads});
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('z');
-            await page.keyboard.up('Alt');
+            await press(page, 'Alt+z');
             const end = Date.now() + 10000;
             let files = [];
             while (!(files = readdirSync(downloads).filter(f => f.endsWith('.csv'))).length) {
@@ -253,9 +269,7 @@ const checks = {
             assert.match(rows[1], /\d,\d/, `decimal commas: ${rows[1]}`);
 
             // The clipboard: the same table, cells parted by tabs.
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('k');
-            await page.keyboard.up('Alt');
+            await press(page, 'Alt+k');
             await sleep(500);
             const copied = await page.evaluate(() => navigator.clipboard.readText());
             const copiedRows = copied.split(/\r?\n/).filter(row => row);
@@ -268,22 +282,9 @@ const checks = {
             await page.reload();
             await ready(page);
             assert.equal(await readings(page), kept, 'the readings are back after a reload');
-            await page.keyboard.press('Enter');
-            await waitForNoWindow(page, 'Informacja');
-            await page.keyboard.press('PageDown');
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('o');
-            await page.keyboard.up('Alt');
-            await waitForWindow(page, 'Pomiary');
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('d');
-            await page.keyboard.up('Alt');
-            await page.waitForFunction(k => {
-                const FS = window.lunawaPage.instance.FS;
-                return FS.readFile('/home/web_user/.local/share/Lunawa/readings.txt',
-                                   {encoding: 'utf8'}) !== k;
-            }, {timeout: 10000}, kept);
-            const both = (await readings(page)).trim().split('\n');
+            await closeHint(page);
+            await press(page, 'PageDown');
+            const both = (await record(page, kept)).trim().split('\n');
             assert.equal(both.length, kept.trim().split('\n').length + 1,
                          `a second reading kept after the reload: ${both}`);
             await page.close();
@@ -329,16 +330,6 @@ const checks = {
         };
         const sliders = nodes => nodes.filter(n => n.role === 'slider');
         const onSwitch = page => page.evaluate(() => document.activeElement?.id === 'reader');
-        const press = async (page, key) => {
-            const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
-            if (modifier) {
-                await page.keyboard.down(modifier);
-            }
-            await page.keyboard.press(name);
-            if (modifier) {
-                await page.keyboard.up(modifier);
-            }
-        };
         const theSwitch = {role: 'button', name: 'Włącz obsługę czytnika ekranu',
                            description: 'Escape w programie, gdy nie ma w nim czego zamknąć, ' +
                                'wraca do tego przycisku.', focused: true};
@@ -352,8 +343,7 @@ const checks = {
             assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
             assert.equal(await onSwitch(page), false, 'the program has the keyboard at start');
             if (!hint) {
-                await press(page, 'Enter');
-                await waitForNoWindow(page, 'Informacja');
+                await closeHint(page);
             }
             await press(page, 'Tab');
             await switchFocused(tree, `the first Tab is on the switch (hint open: ${hint})`);
@@ -370,8 +360,7 @@ const checks = {
         // The hint closed with Enter; the main window's controls keep Tab, both ways, and
         // Escape leaves them for the switch.
         await press(page, 'Tab');
-        await press(page, 'Enter');
-        await waitForNoWindow(page, 'Informacja');
+        await closeHint(page);
         for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab',
                            'Shift+Tab']) {
             await press(page, key);
@@ -422,8 +411,7 @@ const checks = {
         await reference.setViewport(large);
         await openPage(browser, url + '?lang=pl', {page: reference});
         await ready(reference);
-        await reference.keyboard.press('Enter');
-        await waitForNoWindow(reference, 'Informacja');
+        await closeHint(reference);
         const start = await windowBox(reference, 'Lunawa');
         const expected = await picture(reference);
         await reference.close();
@@ -519,12 +507,8 @@ const checks = {
             await page.setViewport({width, height});
             await openPage(browser, url + '?lang=pl', {page});
             await ready(page);
-            await page.keyboard.press('Enter');
-            await waitForNoWindow(page, 'Informacja');
-            await page.keyboard.down('Alt');
-            await page.keyboard.press('o');
-            await page.keyboard.up('Alt');
-            await waitForWindow(page, 'Pomiary');
+            await closeHint(page);
+            await openLab(page);
             await sleep(300);
             await page.screenshot({path: path.join(shots, `lab-${width}.png`)});
             const main = await windowBox(page, 'Lunawa');
