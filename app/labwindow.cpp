@@ -654,8 +654,8 @@ void LabWindow::placeBeside() {
     }
     const QRect beside = main->frameGeometry();
     const QSize outer = size().grownBy(frame);
-    const int top = std::clamp(beside.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    int top = std::clamp(beside.top(), screen.top(),
+                         std::max(screen.top(), screen.bottom() + 1 - outer.height()));
     int left = beside.right() + 1 + besideGap;
     if (left + outer.width() > screen.right() + 1) {
         left = beside.left() - besideGap - outer.width(); // on the left, if there is room there
@@ -685,10 +685,12 @@ void LabWindow::placeBeside() {
         }
     }
 #ifdef Q_OS_WASM
-    // The page draws this window's frame only once it is shown, after this: until then Qt takes
-    // a position for the window's inside, so the frame would stand out by its own margins.
-    move(left + frame.left(), top + frame.top());
-#else
-    move(left, top);
+    // The page draws this window's frame only once it is shown: until then Qt takes a position
+    // for the window's inside, so the frame would stand out by its own margins.
+    if (frameGeometry() == geometry()) {
+        left += frame.left();
+        top += frame.top();
+    }
 #endif
+    move(left, top);
 }

@@ -36,6 +36,10 @@ public:
     // Shown beside the main window the first time, where it was left afterwards; brought up
     // without taking the keyboard from the main window when `activate` is false.
     void showBeside(bool activate);
+    // Beside the main window where the screen has room for both (the main window moved aside if
+    // need be), else over its scene, clear of the characteristic: at the first showing, and in
+    // the browser whenever the page's size changes.
+    void placeBeside();
 
     void removeSelected(); // "Usuń pomiar": the selected readings
     void askToClear();     // "Wyczyść", after asking
@@ -82,7 +86,6 @@ private:
     void chooseCathode(int index);
     [[nodiscard]] bool mayStartNewSeries();
     void showKeepingProblem(const QString& problem);
-    void placeBeside();
     // What a screen reader is told of a change, wherever the focus is: the reading recorded or
     // the readings removed, with the fit's results when they changed.
     void sayChange(const QString& what);

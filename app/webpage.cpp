@@ -1,5 +1,7 @@
 #include "app/webpage.hpp"
 
+#include "app/labwindow.hpp"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -60,10 +62,12 @@ protected:
     }
 };
 
-// Every window drawn larger or smaller by `relative` times the scale the program started at
-// (QT_SCALE_FACTOR, which Qt reads only then), as the page asks when the browser's window is
-// resized or a phone turned. The windows keep their sizes in the program's own pixels.
-void rescale(double relative) {
+// The windows fitted to the page again when its size has changed (the browser's window resized,
+// a phone turned): drawn at `relative` times the scale the program started at (QT_SCALE_FACTOR,
+// which Qt reads only then), at their sizes in the program's own pixels; the main window centred
+// on the page, the windows that belong to it (the hint, a dialog) moved with it, and "Pomiary"
+// then placed by it as on the desktop.
+void fitToPage(double relative) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || !(relative > 0.0)) {
         return;
@@ -74,13 +78,14 @@ void rescale(double relative) {
             windows.emplace_back(widget, widget->geometry());
         }
     }
+    const qreal ratio = screen->devicePixelRatio();
     QHighDpiScaling::setScreenFactor(screen, relative);
-    // Qt takes the new factor to its windows, and their canvases to the new density, as when
-    // a screen's resolution changes.
-    const QDpi dpi = screen->handle()->logicalDpi();
-    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi.first, dpi.second);
-    // The main window centred on the page again, its frame as at the start; the windows that
-    // belong to it (the hint, a dialog, the lab's window) move with it.
+    if (!qFuzzyCompare(screen->devicePixelRatio(), ratio)) {
+        // Qt takes the new factor to its windows, and their canvases to the new density, as
+        // when a screen's resolution changes.
+        const QDpi dpi = screen->handle()->logicalDpi();
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi.first, dpi.second);
+    }
     const QRect page = screen->availableGeometry();
     std::vector<std::pair<const QWidget*, QPoint>> shifts;
     for (const auto& [widget, place] : windows) {
@@ -94,15 +99,22 @@ void rescale(double relative) {
         shifts.emplace_back(widget, moved.topLeft() - place.topLeft());
         widget->windowHandle()->setGeometry(moved);
     }
+    std::vector<LabWindow*> labs;
     for (const auto& [widget, place] : windows) {
         if (widget.isNull() || widget->parentWidget() == nullptr) {
             continue;
+        }
+        if (auto* lab = qobject_cast<LabWindow*>(widget.data())) {
+            labs.push_back(lab);
         }
         for (const auto& [owner, shift] : shifts) {
             if (owner == widget->parentWidget()->window()) {
                 widget->windowHandle()->setGeometry(place.translated(shift));
             }
         }
+    }
+    for (LabWindow* lab : labs) {
+        lab->placeBeside();
     }
 }
 
@@ -115,5 +127,5 @@ void mendMouseOnPage(QApplication& app) {
 } // namespace lunawa
 
 EMSCRIPTEN_BINDINGS(lunawaPage) {
-    emscripten::function("lunawaRescale", &lunawa::rescale);
+    emscripten::function("lunawaFitToPage", &lunawa::fitToPage);
 }

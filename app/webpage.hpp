@@ -10,7 +10,8 @@ namespace lunawa {
 void describePage(const QString& language);
 
 // Mouse events placed where they happen in windows the page draws smaller or larger, and the
-// page's lunawaRescale(relative), which draws every window again at a new factor (web/page.js).
+// page's lunawaFitToPage(relative), which draws every window again at a new factor and places it
+// on the page again when the page's size changes (web/page.js).
 void mendMouseOnPage(QApplication& app);
 
 } // namespace lunawa

@@ -280,16 +280,14 @@
         // For a look from the browser's developer tools, and for the tests: the program's
         // files (instance.FS).
         window.lunawaPage.instance = instance;
-        // After Qt's own handling of the resize, which gives its screen the page's new size.
+        // After Qt's own handling of the resize, which gives its screen the page's new size: the
+        // windows drawn at the new factor and placed on the page again.
         let pending = null;
         const refit = () => {
             clearTimeout(pending);
             pending = setTimeout(() => {
-                const now = fitting();
-                if (now !== window.lunawaPage.scale) {
-                    window.lunawaPage.scale = now;
-                    instance.lunawaRescale(now / scale);
-                }
+                window.lunawaPage.scale = fitting();
+                instance.lunawaFitToPage(window.lunawaPage.scale / scale);
             }, 100);
         };
         addEventListener('resize', refit);

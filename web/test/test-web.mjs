@@ -492,7 +492,8 @@ const checks = {
     },
 
     // "Pomiary" beside the main window where the page has room for both, and over the scene
-    // where it has not, never over the characteristic; always on the page.
+    // where it has not, never over the characteristic; always on the page. At the start, and
+    // again when the page is made the other size.
     async labPlace(browser, url) {
         const folder = mkdtempSync(path.join(tmpdir(), 'lunawa-panels-'));
         let characteristic;
@@ -501,34 +502,41 @@ const checks = {
         } finally {
             rmSync(folder, {recursive: true, force: true});
         }
-        for (const {width, height, beside} of [{width: 1400, height: 800, beside: true},
-                                               {width: 800, height: 700, beside: false}]) {
-            const page = await browser.newPage();
-            await page.setViewport({width, height});
-            await openPage(browser, url + '?lang=pl', {page});
-            await ready(page);
-            await closeHint(page);
-            await openLab(page);
-            await sleep(300);
-            await page.screenshot({path: path.join(shots, `lab-${width}.png`)});
+        const wide = {width: 1400, height: 800, beside: true};
+        const narrow = {width: 800, height: 700, beside: false};
+        const placed = async (page, {width, height, beside}, when) => {
+            await page.screenshot({path: path.join(shots, `lab-${width}-${when}.png`)});
             const main = await windowBox(page, 'Lunawa');
             const lab = await windowBox(page, 'Pomiary');
-            const seen = `${width} x ${height}: ${JSON.stringify({main, lab})}`;
+            const seen = `${width} x ${height} ${when}: ${JSON.stringify({main, lab})}`;
             for (const box of [main, lab]) {
                 assert.ok(box.x >= 0 && box.x + box.width <= width && box.y >= 0 &&
                           box.y + box.height <= height, `both on the page, ${seen}`);
             }
-            const client = await page.evaluate(() => [...qtWindows()].find(w =>
-                w.querySelector('.window-name')?.textContent === 'Lunawa')
-                .querySelector('canvas').getBoundingClientRect().x);
             if (beside) {
                 assert.ok(lab.x >= main.x + main.width, `beside the main window, ${seen}`);
             } else {
+                const client = await page.evaluate(() => [...qtWindows()].find(w =>
+                    w.querySelector('.window-name')?.textContent === 'Lunawa')
+                    .querySelector('canvas').getBoundingClientRect().x);
                 assert.ok(lab.x < main.x + main.width && lab.x + lab.width > main.x,
                           `over the main window, ${seen}`);
                 assert.ok(lab.x + lab.width <= client + characteristic.x,
                           `clear of the characteristic, ${seen}`);
             }
+        };
+        for (const [first, then] of [[wide, narrow], [narrow, wide]]) {
+            const page = await browser.newPage();
+            await page.setViewport({width: first.width, height: first.height});
+            await openPage(browser, url + '?lang=pl', {page});
+            await ready(page);
+            await closeHint(page);
+            await openLab(page);
+            await sleep(300);
+            await placed(page, first, 'at the start');
+            await page.setViewport({width: then.width, height: then.height});
+            await sleep(600);
+            await placed(page, then, 'after a resize');
             await page.close();
         }
     },
