@@ -6,6 +6,12 @@ blocks, those of the program's languages and of the symbols of physics and its n
 besides them every character of the text files (.ts, .cpp, .hpp; folders are searched), so a
 text with a letter outside the blocks keeps it too.
 
+The blocks are kept whole also because the program's light hinting is FreeType's autohinter, which
+measures each script's heights and stems on reference letters of that script in the face: a
+face cut to a few letters of a script can draw them slightly differently. A text's character
+outside the blocks is kept, but its script's reference letters may not be: tst_translations
+checks every character shown, drawn by the cut against the whole face, and says so.
+
 Nothing that decides a pixel is cut away but the glyphs that are not kept: the hinting and its
 tables, the embedded bitmaps that draw Wine's faces at small sizes, every layout feature
 (kerning, the old table too, ligatures, marks), the names, and the OS/2 table's ranges and code
