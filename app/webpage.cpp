@@ -1,7 +1,10 @@
 #include "app/webpage.hpp"
 
 #include "app/labwindow.hpp"
+#include "app/quantityslider.hpp"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -9,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <emscripten/bind.h>
@@ -118,6 +122,29 @@ void fitToPage(double relative) {
     }
 }
 
+// Each slider's range, by the id of the element Qt gives the browser for it: Qt gives that
+// element only the slider's value, which the browser keeps inside its default range of 0 to 100
+// (450 nm read as 100, a negative voltage as 0). The page sets the element's range from this.
+emscripten::val sliderRanges() {
+    emscripten::val ranges = emscripten::val::object();
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* slider = qobject_cast<QuantitySlider*>(widget);
+        QAccessibleInterface* accessible =
+            slider != nullptr ? QAccessible::queryAccessibleInterface(slider) : nullptr;
+        QAccessibleValueInterface* value =
+            accessible != nullptr ? accessible->valueInterface() : nullptr;
+        if (value == nullptr) {
+            continue;
+        }
+        emscripten::val range = emscripten::val::object();
+        range.set("min", value->minimumValue().toDouble());
+        range.set("max", value->maximumValue().toDouble());
+        range.set("step", value->minimumStepSize().toDouble());
+        ranges.set(QAccessibleBridgeUtils::accessibleId(accessible).toStdString(), range);
+    }
+    return ranges;
+}
+
 } // namespace
 
 void mendMouseOnPage(QApplication& app) {
@@ -128,4 +155,5 @@ void mendMouseOnPage(QApplication& app) {
 
 EMSCRIPTEN_BINDINGS(lunawaPage) {
     emscripten::function("lunawaFitToPage", &lunawa::fitToPage);
+    emscripten::function("lunawaSliderRanges", &lunawa::sliderRanges);
 }

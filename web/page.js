@@ -214,12 +214,27 @@
     });
 
     // Qt writes a control's name as the text inside its element, which an <input> (a slider, a
-    // check box) does not take for its name: the name is copied to aria-label.
+    // check box) does not take for its name: the name is copied to aria-label. It gives a
+    // slider's element its value alone, in the browser's default range of 0 to 100: the range
+    // comes from the program (lunawaSliderRanges), by the element's id.
+    let ranges = null;
     const named = root => {
         for (const input of root.querySelectorAll('.qt-window-a11y-container input')) {
             const name = input.textContent.trim();
             if (name && input.getAttribute('aria-label') !== name) {
                 input.setAttribute('aria-label', name);
+            }
+            if (input.type === 'range' && !input.hasAttribute('min')) {
+                ranges ??= window.lunawaPage.instance?.lunawaSliderRanges();
+                const range = ranges?.[input.id];
+                if (range) {
+                    input.step = Number(range.step.toPrecision(9));
+                    input.max = range.max;
+                    input.min = range.min;
+                    // The browser keeps the value it cut to its old range until the value is
+                    // given again; as an attribute, which Qt's later values replace.
+                    input.setAttribute('value', input.getAttribute('value'));
+                }
             }
         }
     };

@@ -323,14 +323,14 @@ const checks = {
             const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
                 .filter(n => !n.ignored)
                 .map(n => ({role: n.role?.value, name: n.name?.value ?? '',
-                            description: n.description?.value ?? '',
+                            description: n.description?.value ?? '', value: n.value?.value,
                             focused: n.properties?.some(p => p.name === 'focused' &&
                                                         p.value.value)}));
             return {page, tree};
         };
         const sliders = nodes => nodes.filter(n => n.role === 'slider');
         const onSwitch = page => page.evaluate(() => document.activeElement?.id === 'reader');
-        const theSwitch = {role: 'button', name: 'Włącz obsługę czytnika ekranu',
+        const theSwitch = {role: 'button', name: 'Włącz obsługę czytnika ekranu', value: undefined,
                            description: 'Escape w programie, gdy nie ma w nim czego zamknąć, ' +
                                'wraca do tego przycisku.', focused: true};
         const switchFocused = async (tree, what) => assert.deepEqual(
@@ -380,12 +380,15 @@ const checks = {
         assert.deepEqual(found.map(n => n.description),
                          ['0 procent', '0,00 wolta, prąd równy zeru', '450 nanometrów'],
                          'the sliders\' spoken values at start');
+        // Their quantities, in their own ranges: percent, volts, nanometres.
+        assert.deepEqual(found.map(n => n.value), [0, 0, 450], 'the sliders\' values at start');
         // Back on the intensity slider, as after the hint.
         await press(page, 'PageUp');
         await sleep(300);
-        const moved = sliders(await tree()).map(n => n.description);
-        assert.notDeepEqual(moved, found.map(n => n.description),
-                            `a key after the switch reaches the program: ${moved}`);
+        const moved = sliders(await tree());
+        assert.notDeepEqual(moved.map(n => n.description), found.map(n => n.description),
+                            `a key after the switch reaches the program: ${JSON.stringify(moved)}`);
+        assert.ok(moved[0].value > 0, `the intensity's value follows: ${moved[0].value}`);
         await page.close();
     },
 
