@@ -393,15 +393,21 @@ const checks = {
     },
 
     // A phone held sideways: the whole window, drawn smaller, fits the page, at twice the
-    // density so that it stays sharp.
+    // density so that it stays sharp, and a finger's tap on the hint's button, where it is drawn,
+    // closes it.
     async small(browser, url) {
         const page = await browser.newPage();
-        await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2});
+        await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2, hasTouch: true});
         await openPage(browser, url + '?lang=pl', {page});
         await ready(page);
         const main = await fitsAt(page, {width: 640, height: 360, deviceScaleFactor: 2});
         await page.screenshot({path: path.join(shots, 'small.png')});
         assert.ok(main.height > 300, `and is not smaller than it must be: ${main.height}`);
+        const hint = await windowBox(page, 'Informacja');
+        const factor = await page.evaluate(() => window.lunawaPage.scale);
+        await page.touchscreen.tap(hint.x + hint.width - 55 * factor,
+                                   hint.y + hint.height - 25 * factor);
+        await waitForNoWindow(page, 'Informacja');
         await page.close();
     },
 
