@@ -68,15 +68,6 @@
                          (innerHeight - chrome.height) / content.height);
     const scale = Math.max(0.4, Math.floor(fit * 100) / 100);
 
-    // main() hands over to the browser's event loop by throwing "unwind", Emscripten's own signal,
-    // not an error. Where main() has waited (asyncify) and resumed, nothing catches it any more;
-    // it is caught here, so that the console shows only real errors.
-    addEventListener('error', event => {
-        if (event.error === 'unwind') {
-            event.preventDefault();
-        }
-    });
-
     // At start Qt asks the browser about its camera, microphone and location, which the program
     // never uses, and its answer handler fails on Chromium's answers with an error on the console.
     // Without the permissions interface Qt asks nothing; the clipboard works without it.
