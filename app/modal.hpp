@@ -9,10 +9,17 @@
 #include <QPointer>
 
 // `dialog` shown over every window of the program and deleted once it closes.
+// The focus stays where the dialog put it, on a question's default answer: the browser
+// activates the window while it is being shown, before its buttons are, which would give the
+// focus, and with it Enter, to the first button.
 inline void showModal(QDialog* dialog) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> focus = dialog->focusWidget();
     dialog->show();
+    if (focus != nullptr && !focus->hasFocus()) {
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 // True when `open` is still up (not yet closed: a dialog closing is hidden before it goes): brought
