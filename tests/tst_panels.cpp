@@ -1948,6 +1948,15 @@ struct FitAxes {
 // An axis written as {first, last, step}.
 using AxisTicks = QList<double>;
 
+// Readings as (f in 10^14 Hz, U in V), each unmarked and in the fit.
+std::vector<PlotPoint> unmarkedPoints(const QList<QPointF>& readings) {
+    std::vector<PlotPoint> points;
+    for (const QPointF& r : readings) {
+        points.push_back({.at = {r.x(), r.y()}, .marked = false, .inFit = true});
+    }
+    return points;
+}
+
 FitAxes fitAxesOf(const QImage& p, const AxisTicks& f, const AxisTicks& k) {
     const QRgb ink = qRgb(0, 0, 0);
     FitAxes axes{.fFirst = f[0], .fLast = f[1], .kFirst = k[0], .kLast = k[1], .mismatch = {}};
@@ -2040,10 +2049,7 @@ void TestPanels::fitPlotPoints() {
     QFETCH(QList<QPointF>, readings);
     QFETCH(AxisTicks, fAxis);
     QFETCH(AxisTicks, kAxis);
-    std::vector<PlotPoint> points;
-    for (const QPointF& r : readings) {
-        points.push_back({.at = {r.x(), r.y()}, .marked = false, .inFit = true});
-    }
+    const std::vector<PlotPoint> points = unmarkedPoints(readings);
     QImage plot = scaledPicture(fitSize, 1);
     drawFit(plot, fitPlot(points, std::nullopt), highlighted(), QLocale::c());
     const FitAxes axes = fitAxesOf(plot, fAxis, kAxis);
@@ -2126,10 +2132,7 @@ void TestPanels::fitPlotLine() {
     QFETCH(QList<QPointF>, readings);
     QFETCH(AxisTicks, fAxis);
     QFETCH(AxisTicks, kAxis);
-    std::vector<PlotPoint> points;
-    for (const QPointF& r : readings) {
-        points.push_back({.at = {r.x(), r.y()}, .marked = false, .inFit = true});
-    }
+    const std::vector<PlotPoint> points = unmarkedPoints(readings);
     QImage plot = scaledPicture(fitSize, 1);
     drawFit(plot, fitPlot(points, PlanckFit{planck, workFunction, {}, {}, {}}), highlighted(),
             QLocale::c());
