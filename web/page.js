@@ -77,15 +77,6 @@
     };
     const scale = fitting();
 
-    // main() hands over to the browser's event loop by throwing "unwind", Emscripten's own signal,
-    // not an error. Where main() has waited (asyncify) and resumed, nothing catches it any more;
-    // it is caught here, so that the console shows only real errors.
-    addEventListener('error', event => {
-        if (event.error === 'unwind') {
-            event.preventDefault();
-        }
-    });
-
     // At start Qt asks the browser about its camera, microphone and location, which the program
     // never uses, and its answer handler fails on Chromium's answers with an error on the console.
     // Without the permissions interface Qt asks nothing; the clipboard works without it.
@@ -187,17 +178,19 @@
         windows()?.querySelector('.qt-window:not(.inactive) canvas')?.focus();
     });
     // Once the program has the keyboard, Qt keeps Tab for its own controls. The page takes the
-    // keys that lead to the switch before Qt sees them: the first Tab after the page loads, and
-    // Escape wherever the program does not take it (Qt cancels the browser's default for the
-    // keys it takes: a menu, a dialog closed). Where Qt's chain lets Tab go, onto its own unnamed switch of a
-    // window, the page's named one takes the focus instead.
+    // keys that lead to the switch before Qt sees them: Tab (either way) as the visit's first
+    // key, and Escape wherever the program does not take it (Qt cancels the browser's default
+    // for the keys it takes: a menu, a dialog closed). A Tab after other keys is the program's:
+    // it may be answering a question. Where Qt's chain lets Tab go, onto its own unnamed switch
+    // of a window, the page's named one takes the focus instead.
     let offered = false;
     addEventListener('keydown', event => {
+        const first = !offered;
+        offered = true;
         if (reader.hidden || event.ctrlKey || event.altKey || event.metaKey) {
             return;
         }
-        if (event.key === 'Tab' && !offered) {
-            offered = true;
+        if (event.key === 'Tab' && first) {
             event.preventDefault();
             event.stopImmediatePropagation();
             reader.focus();

@@ -91,6 +91,35 @@ const fitsAt = async (page, view) => {
     assert.equal(ratio, view.deviceScaleFactor, 'the canvas has the device\'s pixels');
     return main;
 };
+// A page whose files go out as downloads. Chromium would ask where with its own save dialog
+// (showSaveFilePicker), which a headless browser refuses; without it the file is a download, as
+// in every other browser.
+const downloadingPage = async (browser, url) => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+        delete window.showSaveFilePicker;
+        delete window.showOpenFilePicker;
+        delete window.showDirectoryPicker;
+    });
+    await openPage(browser, url, {page});
+    return page;
+};
+// Downloads of `page` go to `folder` from now on.
+const downloadTo = async (page, folder) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+};
+// The path of the first file ending in `ending` downloaded to `folder`, once it is there.
+const downloaded = async (folder, ending) => {
+    const end = Date.now() + 10000;
+    let files = [];
+    while (!(files = readdirSync(folder).filter(f => f.endsWith(ending))).length) {
+        assert.ok(Date.now() < end, `no ${ending} file downloaded within 10 s`);
+        await sleep(100);
+    }
+    await sleep(200);
+    return path.join(folder, files[0]);
+};
 
 const checks = {
     // The hint stands over the main window, centred, and closes with Enter; then the light,
@@ -195,6 +224,106 @@ const checks = {
         await page.close();
     },
 
+    // The lab's dialogs, which the program answers without holding up the page: a question
+    // answered No and then Yes, a teacher's code refused, mended and taken, which asks before
+    // the series' readings go, and the report saved as a PDF download.
+    async dialogs(browser, url) {
+        const downloads = mkdtempSync(path.join(tmpdir(), 'lunawa-downloads-'));
+        try {
+            const page = await downloadingPage(browser, url + '?lang=pl');
+            await ready(page);
+            const alt = async key => {
+                await page.keyboard.down('Alt');
+                await page.keyboard.press(key);
+                await page.keyboard.up('Alt');
+            };
+            // Yes, the button before the question's default No.
+            const yes = async () => {
+                await page.keyboard.down('Shift');
+                await page.keyboard.press('Tab');
+                await page.keyboard.up('Shift');
+                await page.keyboard.press('Space');
+            };
+            const changed = (before, timeout = 10000) => page.waitForFunction((p, k) => {
+                const FS = window.lunawaPage.instance.FS;
+                return FS.analyzePath(p).exists && FS.readFile(p, {encoding: 'utf8'}) !== k;
+            }, {timeout}, readingsPath, before);
+            // The file's lines of readings: wavelength, voltage step, intensity step.
+            const readingLines = text => text.split('\n').filter(l => /^\d+ -?\d+ \d+$/.test(l));
+            const named = async title =>
+                (await windowTitles(page)).filter(t => t === title).length;
+            await page.keyboard.press('Enter');
+            await waitForNoWindow(page, 'Informacja');
+            for (let i = 0; i < 5; ++i) {
+                await page.keyboard.press('PageUp');
+            }
+            await alt('o');
+            await waitForWindow(page, 'Pomiary');
+            await alt('d');
+            await changed(null);
+            const one = await readings(page);
+
+            await alt('w');
+            await waitForWindow(page, 'Wyczyść');
+            await page.keyboard.press('Enter'); // No
+            await waitForNoWindow(page, 'Wyczyść');
+            await sleep(300);
+            assert.equal(await readings(page), one, 'No keeps the readings');
+
+            // "Nieznana…", the choice's last entry.
+            await alt('a');
+            await page.keyboard.press('End');
+            await waitForWindow(page, 'Nieznana katoda');
+            await page.keyboard.type('ZZZZ');
+            await page.keyboard.press('Enter');
+            for (const end = Date.now() + 10000; (await named('Nieznana katoda')) < 2;) {
+                assert.ok(Date.now() < end, 'no warning over the code\'s dialog');
+                await sleep(100);
+            }
+            await page.keyboard.press('Enter'); // the warning read
+            for (const end = Date.now() + 10000; (await named('Nieznana katoda')) !== 1;) {
+                assert.ok(Date.now() < end, 'the code\'s dialog did not stay alone');
+                await sleep(100);
+            }
+            await page.keyboard.type('K7QX'); // over the refused code, selected
+            await page.keyboard.press('Enter');
+            await waitForWindow(page, 'Katoda'); // a new series: the reading would go
+            await yes();
+            await waitForNoWindow(page, 'Katoda');
+            await waitForNoWindow(page, 'Nieznana katoda');
+            await changed(one);
+            const coded = await readings(page);
+            assert.match(coded, /cathode code K7QX/, coded);
+            assert.equal(readingLines(one).length, 1, one);
+            assert.deepEqual(readingLines(coded), [], 'the old series is gone');
+
+            // The report of a reading on the new cathode, saved as a PDF download.
+            await alt('d');
+            await changed(coded);
+            await downloadTo(page, downloads);
+            await alt('r');
+            await waitForWindow(page, 'Raport');
+            await page.screenshot({path: path.join(shots, 'report.png')});
+            await alt('p');
+            const pdf = await downloaded(downloads, '.pdf');
+            assert.equal(readFileSync(pdf).subarray(0, 5).toString('latin1'), '%PDF-', pdf);
+            await page.keyboard.press('Escape');
+            await waitForNoWindow(page, 'Raport');
+
+            const reported = await readings(page);
+            assert.equal(readingLines(reported).length, 1, reported);
+            await alt('w');
+            await waitForWindow(page, 'Wyczyść');
+            await yes();
+            await waitForNoWindow(page, 'Wyczyść');
+            await changed(reported);
+            assert.deepEqual(readingLines(await readings(page)), [], 'Yes clears the readings');
+            await page.close();
+        } finally {
+            rmSync(downloads, {recursive: true, force: true});
+        }
+    },
+
     // The program's language from the browser's, or from ?lang=, and the page's with it.
     async languages(browser, url) {
         const cases = [
@@ -227,16 +356,7 @@ const checks = {
         try {
             await browser.defaultBrowserContext().overridePermissions(url, [
                 'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-            // Chromium would ask where with its own save dialog (showSaveFilePicker), which a
-            // headless browser refuses; without it the file is a download, as in every other
-            // browser.
-            const page = await browser.newPage();
-            await page.evaluateOnNewDocument(() => {
-                delete window.showSaveFilePicker;
-                delete window.showOpenFilePicker;
-                delete window.showDirectoryPicker;
-            });
-            await openPage(browser, url + '?lang=pl', {page});
+            const page = await downloadingPage(browser, url + '?lang=pl');
             await ready(page);
             await closeHint(page);
             assert.equal(await readings(page), null, 'a fresh browser has no readings');
@@ -247,18 +367,9 @@ const checks = {
             await page.screenshot({path: path.join(shots, 'lab.png')});
 
             // The CSV file, downloaded where the browser saves downloads.
-            const cdp = await page.createCDPSession();
-            await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow',
-                                                            downloadPath: downloads});
+            await downloadTo(page, downloads);
             await press(page, 'Alt+z');
-            const end = Date.now() + 10000;
-            let files = [];
-            while (!(files = readdirSync(downloads).filter(f => f.endsWith('.csv'))).length) {
-                assert.ok(Date.now() < end, 'no CSV file downloaded within 10 s');
-                await sleep(100);
-            }
-            await sleep(200);
-            const csv = readFileSync(path.join(downloads, files[0]), 'utf8');
+            const csv = readFileSync(await downloaded(downloads, '.csv'), 'utf8');
             assert.ok(csv.startsWith('\ufeff'), 'the CSV file starts with its byte order mark');
             const rows = csv.slice(1).split('\r\n').filter(row => row);
             assert.ok(rows.length >= 2, `a header and a reading: ${JSON.stringify(rows)}`);
@@ -336,17 +447,25 @@ const checks = {
         const switchFocused = async (tree, what) => assert.deepEqual(
             (await tree()).find(n => n.focused && n.role !== 'RootWebArea'), theSwitch, what);
 
-        // The first Tab, over the hint (whose one button lets Tab go on) and in the main
-        // window (whose controls keep it).
-        for (const hint of [true, false]) {
+        // Tab either way as the visit's first key is on the switch; after another key (the
+        // hint closed) it is the program's, which may be answering a question with it.
+        for (const {before, key, there} of [{before: [], key: 'Tab', there: true},
+                                            {before: [], key: 'Shift+Tab', there: true},
+                                            {before: ['Enter'], key: 'Tab', there: false}]) {
             const {page, tree} = await open();
             assert.deepEqual(sliders(await tree()), [], 'no slider before the switch');
             assert.equal(await onSwitch(page), false, 'the program has the keyboard at start');
-            if (!hint) {
-                await closeHint(page);
+            for (const other of before) {
+                await press(page, other);
             }
-            await press(page, 'Tab');
-            await switchFocused(tree, `the first Tab is on the switch (hint open: ${hint})`);
+            await press(page, key);
+            const what = `${key} after ${JSON.stringify(before)}`;
+            if (there) {
+                await switchFocused(tree, `${what} is on the switch`);
+            } else {
+                await waitForNoWindow(page, 'Informacja');
+                assert.equal(await onSwitch(page), false, `${what} is the program's`);
+            }
             await page.close();
         }
 
