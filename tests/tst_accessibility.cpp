@@ -7,6 +7,7 @@
 #include "lab/datatables.hpp"
 #include "lab/labtexts.hpp"
 #include "language/language.hpp"
+#include "model/cathode.hpp"
 #include "model/lab.hpp"
 #include "model/readings.hpp"
 #include "panels/descriptions.hpp"
@@ -698,15 +699,24 @@ void TestAccessibility::labHeard() {
     QCOMPARE(plot->toObject().value(QLatin1String("description")).toString(),
              describeFit(stoppingReadings(lab.readings()), fit, polish));
 
-    // The cathode's choice: heard as its caption, from the label it is labelled by, and the
-    // series' cathode.
+    // The cathode's choice: named by its caption, the label it is labelled by, never by the
+    // symbols its items show; each metal in its list heard in words.
     const QJsonArray choices = heard.value(QLatin1String("choices")).toArray();
     QCOMPARE(choices.size(), 1);
     const QJsonObject choice = choices.first().toObject();
-    QCOMPARE(choice.value(QLatin1String("name")).toString(),
-             QStringLiteral("standardowa, W = 2,14 eV"));
+    QCOMPARE(choice.value(QLatin1String("name")).toString(), QStringLiteral("Katoda:"));
     QCOMPARE(choice.value(QLatin1String("labelled_by")).toArray(),
              QJsonArray{QStringLiteral("Katoda:")});
+    QStringList items;
+    for (const auto& item : choice.value(QLatin1String("items")).toArray()) {
+        items << item.toString();
+    }
+    QCOMPARE(items.size(), static_cast<qsizetype>(metals().size()) + 1); // and "Nieznana…"
+    QCOMPARE(items.first(), QStringLiteral("standardowa, praca wyjścia 2,14 elektronowolta"));
+    QCOMPARE(items.at(1), QStringLiteral("cez, praca wyjścia 1,95 elektronowolta"));
+    for (const QString& item : items) {
+        QVERIFY2(!item.contains(u'=') && !item.contains(QStringLiteral("eV")), qPrintable(item));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAccessibility)
