@@ -1,5 +1,7 @@
 #include "app/codedialog.hpp"
 
+#include "app/modal.hpp"
+
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -23,16 +25,19 @@ void CodeDialog::done(int result) {
         QInputDialog::done(result);
         return;
     }
-    QMessageBox wrong(QMessageBox::Warning, tr("Nieznana katoda"),
-                      tr("„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: "
-                         "cztery znaki, na przykład K7QX.")
-                          .arg(textValue().trimmed()),
-                      QMessageBox::Ok, this);
-    wrong.setObjectName(QStringLiteral("zlykod"));
-    wrong.exec();
-    // The code as typed, selected: one wrong character is mended, a new code replaces it.
-    if (auto* field = findChild<QLineEdit*>()) {
-        field->setFocus();
-        field->selectAll();
-    }
+    auto* wrong = new QMessageBox(QMessageBox::Warning, tr("Nieznana katoda"),
+                                  tr("„%1” nie jest kodem katody. Sprawdź kod u nauczyciela: "
+                                     "cztery znaki, na przykład K7QX.")
+                                      .arg(textValue().trimmed()),
+                                  QMessageBox::Ok, this);
+    wrong->setObjectName(QStringLiteral("zlykod"));
+    // The code as typed, selected once the warning is read: one wrong character is mended, a
+    // new code replaces it.
+    connect(wrong, &QDialog::finished, this, [this] {
+        if (auto* field = findChild<QLineEdit*>()) {
+            field->setFocus();
+            field->selectAll();
+        }
+    });
+    showModal(wrong);
 }

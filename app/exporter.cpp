@@ -1,5 +1,6 @@
 #include "app/exporter.hpp"
 
+#include "app/modal.hpp"
 #include "app/panelview.hpp"
 #include "lab/fileformats.hpp"
 #include "lab/filewriting.hpp"
@@ -14,7 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScopeGuard>
+#include <QPointer>
 #include <QStandardPaths>
 #include <memory>
 
@@ -34,14 +35,15 @@ void Exporter::copyPicture(const QImage& picture) {
     QGuiApplication::clipboard()->setImage(plain);
 }
 
-QString Exporter::askWhere(QWidget* parent, const QString& stem, const QStringList& filters,
-                           QString* filter, QWidget* choice) {
-    QFileDialog dialog(parent, tr("Zapisz"));
+void Exporter::askWhere(QWidget* parent, const QString& stem, const QString& filter,
+                        QWidget* choice, const Chosen& then) {
+    auto* dialog = new QFileDialog(parent, tr("Zapisz"));
     if (choice != nullptr) {
+        choice->setParent(dialog); // gone with the dialog, once `then` has read it
         // Qt's own dialog, which has room for the choice: the system's has none.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-            auto* caption = new QLabel(tr("&Gęstość:"), &dialog);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+            auto* caption = new QLabel(tr("&Gęstość:"), dialog);
             caption->setObjectName(QStringLiteral("opis_gestosc1"));
             caption->setBuddy(choice);
             const int row = grid->rowCount();
@@ -49,66 +51,63 @@ QString Exporter::askWhere(QWidget* parent, const QString& stem, const QStringLi
             grid->addWidget(choice, row, 1);
         }
     }
-    // The choice is the caller's, to read when the dialog is gone.
-    const auto giveBack = qScopeGuard([choice] {
-        if (choice != nullptr) {
-            choice->setParent(nullptr);
+    dialog->setObjectName(QStringLiteral("zapisz"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({filter});
+    dialog->selectNameFilter(filter);
+    const QString suffix = filter.section(QStringLiteral("*."), 1).chopped(1);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(folder_);
+    dialog->selectFile(stem + QLatin1Char('.') + suffix);
+    // Read while the dialog, and the choice in it, are still there.
+    connect(dialog, &QFileDialog::accepted, this, [this, dialog, then] {
+        if (dialog->selectedFiles().isEmpty()) {
+            return;
         }
+        const QString path = dialog->selectedFiles().constFirst();
+        folder_ = QFileInfo(path).absolutePath();
+        then(path);
     });
-    dialog.setObjectName(QStringLiteral("zapisz"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(*filter);
-    const QString suffix = filters.front().section(QStringLiteral("*."), 1).chopped(1);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(folder_);
-    dialog.selectFile(stem + QLatin1Char('.') + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    *filter = dialog.selectedNameFilter();
-    QString path = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(path).absolutePath();
-    return path;
+    showModal(dialog);
 }
 
-bool Exporter::write(QWidget* parent, const QString& path, const QByteArray& bytes) {
+void Exporter::write(QWidget* parent, const QString& path, const QByteArray& bytes) {
     if (const std::optional<QString> why = writeWhole(path, bytes)) {
-        QMessageBox box(QMessageBox::Warning, tr("Zapisz"),
-                        tr("Nie zapisano pliku „%1”.").arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("niezapisano"));
-        box.setInformativeText(*why);
-        box.exec();
-        return false;
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, tr("Zapisz"),
+                            tr("Nie zapisano pliku „%1”.").arg(QDir::toNativeSeparators(path)),
+                            QMessageBox::Ok, parent);
+        box->setObjectName(QStringLiteral("niezapisano"));
+        box->setInformativeText(*why);
+        showModal(box);
     }
-    return true;
 }
 
-bool Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
-    return saveFile(parent, stem, tr("Tabela CSV (*.csv)"), csvFile(table));
+void Exporter::saveTable(QWidget* parent, const QString& stem, const TextTable& table) {
+    saveFile(parent, stem, tr("Tabela CSV (*.csv)"), csvFile(table));
 }
 
-bool Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
+void Exporter::saveFile(QWidget* parent, const QString& stem, const QString& filter,
                         const QByteArray& bytes) {
 #ifdef Q_OS_WASM
     // In the browser a file goes out as a download, which the browser saves where its user says;
     // a file dialog would only see the page's memory.
     QFileDialog::saveFileContent(bytes, stem + QLatin1Char('.') +
                                             filter.section(QStringLiteral("*."), 1).chopped(1));
-    return true;
+    return;
 #endif
-    QString chosen = filter;
-    const QString path = askWhere(parent, stem, {filter}, &chosen);
-    return !path.isEmpty() && write(parent, path, bytes);
+    // The parent's dialog goes with it, and with it the answer; the bytes go with the answer.
+    const QPointer<QWidget> owner(parent);
+    askWhere(parent, stem, filter, nullptr,
+             [this, owner, bytes](const QString& path) { write(owner, path, bytes); });
 }
 
-bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
+void Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale,
                            const Picture& draw) {
     const QSize size = draw(1).size();
     // The density its own choice beside the name, the screen's own until one is saved at.
-    const auto density = std::make_unique<QComboBox>();
+    auto* density = new QComboBox;
     density->setObjectName(QStringLiteral("gestosc1"));
     for (int scale = 1; scale <= largestScale; ++scale) {
         density->addItem(
@@ -119,18 +118,18 @@ bool Exporter::savePicture(QWidget* parent, const QString& stem, int screenScale
         std::clamp(pictureScale_ > 0 ? pictureScale_ : screenScale, 1, largestScale) - 1);
 #ifdef Q_OS_WASM
     // Downloaded at the density the desktop would propose: there is no dialog to choose in.
+    const std::unique_ptr<QComboBox> proposal(density);
     QFileDialog::saveFileContent(pngFile(draw(density->currentData().toInt())),
                                  stem + QStringLiteral(".png"));
-    return true;
+    return;
 #endif
-    QString filter = tr("Obraz PNG (*.png)");
-    const QString path = askWhere(parent, stem, {filter}, &filter, density.get());
-    const int scale = density->currentData().toInt();
-    if (path.isEmpty()) {
-        return false;
-    }
-    pictureScale_ = scale;
-    return write(parent, path, pngFile(draw(scale)));
+    const QPointer<QWidget> owner(parent);
+    askWhere(parent, stem, tr("Obraz PNG (*.png)"), density,
+             [this, owner, density, draw](const QString& path) {
+                 const int scale = density->currentData().toInt();
+                 pictureScale_ = scale;
+                 write(owner, path, pngFile(draw(scale)));
+             });
 }
 
 void Exporter::addMenu(PanelView* panel, const QString& stem, const Picture& draw,

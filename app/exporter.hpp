@@ -30,12 +30,12 @@ public:
     static void copyTable(const lunawa::TextTable& table);
     static void copyPicture(const QImage& picture);
 
-    // Ask where, under `parent`, then write; a file that cannot be written is said why. True
-    // when the file was written. `stem` is the file's suggested name without its ending.
-    bool saveTable(QWidget* parent, const QString& stem, const lunawa::TextTable& table);
-    bool savePicture(QWidget* parent, const QString& stem, int screenScale, const Picture& draw);
+    // Ask where, under `parent`, then write, once the file's dialog is answered; a file that
+    // cannot be written is said why. `stem` is the file's suggested name without its ending.
+    void saveTable(QWidget* parent, const QString& stem, const lunawa::TextTable& table);
+    void savePicture(QWidget* parent, const QString& stem, int screenScale, const Picture& draw);
     // Any other file: `filter` names its type and ending, "Dokument PDF (*.pdf)".
-    bool saveFile(QWidget* parent, const QString& stem, const QString& filter,
+    void saveFile(QWidget* parent, const QString& stem, const QString& filter,
                   const QByteArray& bytes);
 
     // The context menu of a panel: copy and save its picture, and where `data` is given, its
@@ -43,11 +43,13 @@ public:
     void addMenu(PanelView* panel, const QString& stem, const Picture& draw, const Data& data = {});
 
 private:
-    // The file dialog; the chosen path, empty when cancelled. `filter` is in and out; where
-    // `choice` is given, it stands beside the file's name, and is left as the user set it.
-    QString askWhere(QWidget* parent, const QString& stem, const QStringList& filters,
-                     QString* filter, QWidget* choice = nullptr);
-    bool write(QWidget* parent, const QString& path, const QByteArray& bytes);
+    using Chosen = std::function<void(const QString& path)>;
+    // The file dialog, shown; `then` gets the chosen path, and nothing happens on Cancel.
+    // `filter` names the file's type and ending. Where `choice` is given, the dialog takes it
+    // and shows it beside the file's name, for `then` to read.
+    void askWhere(QWidget* parent, const QString& stem, const QString& filter, QWidget* choice,
+                  const Chosen& then);
+    void write(QWidget* parent, const QString& path, const QByteArray& bytes);
 
     QString folder_;
     int pictureScale_ = 0; // the density last saved at; none yet

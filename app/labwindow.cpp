@@ -2,6 +2,7 @@
 
 #include "app/codedialog.hpp"
 #include "app/exporter.hpp"
+#include "app/modal.hpp"
 #include "app/panelview.hpp"
 #include "app/paperdialog.hpp"
 #include "app/speaker.hpp"
@@ -334,14 +335,21 @@ void LabWindow::showMeter() {
     meter_->setAccessibleName(meterSpoken(current));
 }
 
-bool LabWindow::confirmed(const char* name, const QString& title, const QString& question) {
+void LabWindow::ask(const char* name, const QString& title, const QString& question,
+                    const std::function<void(bool yes)>& then) {
+    if (raiseOpen(open_)) {
+        return;
+    }
     // Every question of the lab's window would lose readings or give a hidden cathode away on
     // Yes, so No is the answer a stray Enter gives.
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setObjectName(QString::fromLatin1(name));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, title, question,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QDialog::finished, this,
+            [box, then] { then(box->standardButton(box->clickedButton()) == QMessageBox::Yes); });
+    open_ = box;
+    showModal(box);
 }
 
 void LabWindow::showCathode() {
@@ -369,48 +377,71 @@ void LabWindow::showCathode() {
     cathode_->setAccessibleDescription(spokenCathodeOf(cathode, locale));
 }
 
-bool LabWindow::mayStartNewSeries() {
-    const auto count = book_.lab().readings().size();
-    if (count == 0) {
-        return true;
-    }
-    return confirmed("zmianakatody", tr("Katoda"),
-                     tr("Pomiary należą do obecnej katody. Zmienić katodę i zacząć nową serię? "
-                        "Pomiary z tabeli (%1) zostaną usunięte.")
-                         .arg(count));
-}
-
 void LabWindow::chooseCathode(int index) {
     const int entry = cathode_->itemData(index).toInt();
-    std::optional<Cathode> chosen;
     if (entry >= 0) {
-        chosen = Cathode{static_cast<Metal>(entry), {}, false};
-    } else if (entry == askForCodeEntry) {
-        CodeDialog ask(this);
-        if (ask.exec() == QDialog::Accepted) {
-            chosen = ask.cathode();
+        takeCathode(Cathode{static_cast<Metal>(entry), {}, false});
+        return;
+    }
+    if (entry != askForCodeEntry || raiseOpen(open_)) {
+        showCathode();
+        return;
+    }
+    auto* dialog = new CodeDialog(this);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        std::optional<Cathode> chosen;
+        if (result == QDialog::Accepted) {
+            chosen = dialog->cathode();
             if (chosen && chosen->code == book_.lab().cathode().code) {
                 chosen.reset(); // the series' own code again, shown or not
             }
         }
+        takeCathode(chosen);
+    });
+    open_ = dialog;
+    showModal(dialog);
+}
+
+void LabWindow::takeCathode(const std::optional<Cathode>& chosen) {
+    const auto settle = [this, chosen] {
+        showCathode(); // the choice back on the series' cathode where nothing changed
+        if (chosen && *chosen == book_.lab().cathode()) {
+            speaker_->say(tr("Katoda %1").arg(cathode_->accessibleDescription()));
+        }
+    };
+    if (!chosen || *chosen == book_.lab().cathode()) {
+        settle();
+        return;
     }
-    if (chosen && *chosen != book_.lab().cathode() && mayStartNewSeries()) {
+    const auto count = book_.lab().readings().size();
+    if (count == 0) {
         book_.setCathode(*chosen);
+        settle();
+        return;
     }
-    showCathode(); // the choice back on the series' cathode where nothing changed
-    if (chosen && *chosen == book_.lab().cathode()) {
-        speaker_->say(tr("Katoda %1").arg(cathode_->accessibleDescription()));
-    }
+    ask("zmianakatody", tr("Katoda"),
+        tr("Pomiary należą do obecnej katody. Zmienić katodę i zacząć nową serię? "
+           "Pomiary z tabeli (%1) zostaną usunięte.")
+            .arg(count),
+        [this, chosen, settle](bool yes) {
+            if (yes) {
+                book_.setCathode(*chosen);
+            }
+            settle();
+        });
 }
 
 void LabWindow::askToReveal() {
     if (!book_.lab().cathode().hidden()) {
         return;
     }
-    if (confirmed("pokazpytanie", tr("Pokaż katodę"),
-                  tr("Pokazać metal katody i jego pracę wyjścia? Pomiary zostają w tabeli."))) {
-        book_.revealCathode();
-    }
+    ask("pokazpytanie", tr("Pokaż katodę"),
+        tr("Pokazać metal katody i jego pracę wyjścia? Pomiary zostają w tabeli."),
+        [this](bool yes) {
+            if (yes) {
+                book_.revealCathode();
+            }
+        });
 }
 
 void LabWindow::paintFit(QImage& picture, const Lab& lab) {
@@ -454,6 +485,9 @@ void LabWindow::showFit() {
 }
 
 void LabWindow::showReport() {
+    if (raiseOpen(open_)) {
+        return;
+    }
     // The page as the series stands now: a copy, so that the preview drawn again later shows
     // the same page.
     const PaperDocument report{.title = tr("Sprawozdanie z pomiarów"),
@@ -468,25 +502,32 @@ void LabWindow::showReport() {
                                                    return picture;
                                                }});
                                }};
-    PaperDialog dialog({report},
-                       tr("Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie."),
-                       exporter_, this);
-    dialog.setWindowTitle(tr("Raport"));
-    dialog.exec();
+    auto* dialog = new PaperDialog(
+        {report}, tr("Sprawozdanie z tabelą, wykresem i wynikami na jednej stronie."), exporter_,
+        this);
+    dialog->setWindowTitle(tr("Raport"));
+    open_ = dialog;
+    showModal(dialog);
 }
 
 void LabWindow::showClassCodes() {
-    QInputDialog ask(this);
-    ask.setObjectName(QStringLiteral("liczbakodow"));
-    ask.setWindowTitle(tr("Kody dla klasy"));
-    ask.setLabelText(tr("Ilu uczniów ma klasa? Każdy dostanie inny kod:"));
-    ask.setInputMode(QInputDialog::IntInput);
-    ask.setIntRange(1, maxPaperCodes);
-    ask.setIntValue(defaultClassSize);
-    if (ask.exec() != QDialog::Accepted) {
+    if (raiseOpen(open_)) {
         return;
     }
-    const std::vector<std::string> codes = freshClassCodes(ask.intValue());
+    auto* ask = new QInputDialog(this);
+    ask->setObjectName(QStringLiteral("liczbakodow"));
+    ask->setWindowTitle(tr("Kody dla klasy"));
+    ask->setLabelText(tr("Ilu uczniów ma klasa? Każdy dostanie inny kod:"));
+    ask->setInputMode(QInputDialog::IntInput);
+    ask->setIntRange(1, maxPaperCodes);
+    ask->setIntValue(defaultClassSize);
+    connect(ask, &QInputDialog::intValueSelected, this, &LabWindow::showCodeSlips);
+    open_ = ask;
+    showModal(ask);
+}
+
+void LabWindow::showCodeSlips(int students) {
+    const std::vector<std::string> codes = freshClassCodes(students);
     const auto count = static_cast<int>(codes.size());
     const PaperDocument slips{.title = tr("Kody katod dla uczniów"),
                               .stem = tr("kody-uczniowie"),
@@ -501,13 +542,15 @@ void LabWindow::showClassCodes() {
                                         QPainter& painter, const QRectF& area, int page) {
                                 drawKey(painter, area, entries, page, date);
                             }};
-    PaperDialog dialog({slips, key},
-                       tr("Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; "
-                          "klucz jest dla nauczyciela.")
-                           .arg(count),
-                       exporter_, this);
-    dialog.setWindowTitle(tr("Kody dla klasy"));
-    dialog.exec();
+    auto* dialog =
+        new PaperDialog({slips, key},
+                        tr("Kodów: %1. Kartki z kodami są dla uczniów i nie mówią, jaki to metal; "
+                           "klucz jest dla nauczyciela.")
+                            .arg(count),
+                        exporter_, this);
+    dialog->setWindowTitle(tr("Kody dla klasy"));
+    open_ = dialog;
+    showModal(dialog);
 }
 
 void LabWindow::showKeepingProblem(const QString& problem) {
@@ -608,12 +651,14 @@ void LabWindow::askToClear() {
     if (count == 0) {
         return;
     }
-    if (confirmed("wyczyscpytanie", tr("Wyczyść"),
-                  tr("Usunąć wszystkie pomiary z tabeli (%1)?").arg(count))) {
-        book_.clear();
-        spokenResults_.clear();
-        speaker_->say(tr("Tabela wyczyszczona"));
-    }
+    ask("wyczyscpytanie", tr("Wyczyść"), tr("Usunąć wszystkie pomiary z tabeli (%1)?").arg(count),
+        [this](bool yes) {
+            if (yes) {
+                book_.clear();
+                spokenResults_.clear();
+                speaker_->say(tr("Tabela wyczyszczona"));
+            }
+        });
 }
 
 void LabWindow::copyTable() {
@@ -668,8 +713,8 @@ void LabWindow::placeBeside() {
     }
     const QRect beside = main->frameGeometry();
     const QSize outer = size().grownBy(frame);
-    const int top = std::clamp(beside.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    int top = std::clamp(beside.top(), screen.top(),
+                         std::max(screen.top(), screen.bottom() + 1 - outer.height()));
     int left = beside.right() + 1 + besideGap;
     if (left + outer.width() > screen.right() + 1) {
         left = beside.left() - besideGap - outer.width(); // on the left, if there is room there
@@ -698,5 +743,13 @@ void LabWindow::placeBeside() {
             left = std::max(screen.left(), mainLeft + keep - outer.width());
         }
     }
+#ifdef Q_OS_WASM
+    // The page draws this window's frame only once it is shown: until then Qt takes a position
+    // for the window's inside, so the frame would stand out by its own margins.
+    if (frameGeometry() == geometry()) {
+        left += frame.left();
+        top += frame.top();
+    }
+#endif
     move(left, top);
 }

@@ -5,9 +5,14 @@
 // fitted to them, and the points with the fitted line on a plot. It stands beside the main window
 // and keeps its readings when closed and opened again.
 
+#include "model/cathode.hpp"
+
+#include <QDialog>
 #include <QModelIndexList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class Exporter;
 class LabBook;
@@ -36,6 +41,10 @@ public:
     // Shown beside the main window the first time, where it was left afterwards; brought up
     // without taking the keyboard from the main window when `activate` is false.
     void showBeside(bool activate);
+    // Beside the main window where the screen has room for both (the main window moved aside if
+    // need be), else over its scene, clear of the characteristic: at the first showing, and in
+    // the browser whenever the page's size changes.
+    void placeBeside();
 
     void removeSelected(); // "Usuń pomiar": the selected readings
     void askToClear();     // "Wyczyść", after asking
@@ -63,8 +72,12 @@ private:
     void buildResults();
     void arrange();
     void connectBook();
-    // A question with Yes and No, No by default; true on Yes. `name` is the box's objectName.
-    [[nodiscard]] bool confirmed(const char* name, const QString& title, const QString& question);
+    // A question with Yes and No, No by default; `then` gets true on Yes once it is answered.
+    // `name` is the box's objectName.
+    void ask(const char* name, const QString& title, const QString& question,
+             const std::function<void(bool yes)>& then);
+    // The slips and the key of as many fresh codes as `students`, to print or save.
+    void showCodeSlips(int students);
 
     // The fit's plot of `lab` as this window shows it, on `picture` at its scale.
     static void paintFit(QImage& picture, const lunawa::Lab& lab);
@@ -80,9 +93,10 @@ private:
     // The choice's entry `index` taken: a cathode by name, or one from a teacher's code asked
     // for; the series changes only after asking where it has readings.
     void chooseCathode(int index);
-    [[nodiscard]] bool mayStartNewSeries();
+    // `chosen` (nothing: the choice left) taken as the series' cathode, after asking where the
+    // series has readings.
+    void takeCathode(const std::optional<lunawa::Cathode>& chosen);
     void showKeepingProblem(const QString& problem);
-    void placeBeside();
     // What a screen reader is told of a change, wherever the focus is: the reading recorded or
     // the readings removed, with the fit's results when they changed.
     void sayChange(const QString& what);
@@ -111,6 +125,7 @@ private:
     QLabel* problem_ = nullptr;
     QLabel* meter_ = nullptr;
     QPointer<LabHelpDialog> help_; // while open
+    QPointer<QDialog> open_;       // a question or a dialog of this window's, while open
     QComboBox* cathode_ = nullptr;
     QPushButton* reveal_ = nullptr;
     QPushButton* remove_ = nullptr;

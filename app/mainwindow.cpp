@@ -2,6 +2,7 @@
 
 #include "app/exporter.hpp"
 #include "app/labwindow.hpp"
+#include "app/modal.hpp"
 #include "app/panelview.hpp"
 #include "app/quantityslider.hpp"
 #include "app/speaker.hpp"
@@ -129,8 +130,6 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
                                "odpowiednie natężenie światła !!!"),
                             QMessageBox::Ok, this);
     hint_->setObjectName(QStringLiteral("hint"));
-    hint_->setAttribute(Qt::WA_DeleteOnClose);
-    hint_->setWindowModality(Qt::ApplicationModal);
     // Back at the intensity once the hint is read, also where the platform gives the focus back
     // elsewhere (a web page gives it to the window's last slider).
     connect(hint_, &QDialog::finished, intensitySlider_, qOverload<>(&QWidget::setFocus));
@@ -140,12 +139,10 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget* parent,
             auto* box =
                 new QMessageBox(QMessageBox::Warning, tr("Pomiary"), notice, QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("odczyt"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowModality(Qt::ApplicationModal);
-            box->show();
+            showModal(box);
         });
     }
-    hint_->show();
+    showModal(hint_);
 }
 
 // The lab's window goes first: its table reads the readings of the lab book, which as an earlier
@@ -477,13 +474,17 @@ void MainWindow::quit() {
 }
 
 void MainWindow::showDescription() {
-    DescriptionDialog dialog(this);
-    dialog.exec();
+    if (!raiseOpen(open_)) {
+        open_ = new DescriptionDialog(this);
+        showModal(open_);
+    }
 }
 
 void MainWindow::showAbout() {
-    AboutDialog dialog(this);
-    dialog.exec();
+    if (!raiseOpen(open_)) {
+        open_ = new AboutDialog(this);
+        showModal(open_);
+    }
 }
 
 LabWindow& MainWindow::lab() {

@@ -117,6 +117,7 @@ private:
     QTimer* motionTimer_ = nullptr;
     QTimer* emissionTimer_ = nullptr;
     QPointer<QMessageBox> hint_; // deletes itself when closed
+    QPointer<QDialog> open_;     // the description or "O programie", while one is open
     Exporter* exporter_ = nullptr;
     LabBook* labBook_ = nullptr;
     LabWindow* lab_ = nullptr; // made when first shown

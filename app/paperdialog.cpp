@@ -1,6 +1,7 @@
 #include "app/paperdialog.hpp"
 
 #include "app/exporter.hpp"
+#include "app/modal.hpp"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 // A page in a browser prints its PDF through the browser's own viewer: no printers of its own.
 #ifndef Q_OS_WASM
@@ -80,38 +82,49 @@ bool PaperDialog::print(QPrinter& printer, const PaperDocument& document) {
 }
 
 void PaperDialog::preview(int document) {
+    if (raiseOpen(open_)) {
+        return;
+    }
     const PaperDocument& chosen = documents_.at(static_cast<std::size_t>(document));
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, chosen);
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("podglad"));
-    dialog.setWindowTitle(chosen.title);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&chosen](QPrinter* to) { paintDocument(*to, chosen); });
-    dialog.exec();
+    // The printer lives as long as the dialog that draws on it: its last user is the slot below,
+    // which goes when the dialog does.
+    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    preparePrinter(*printer, chosen);
+    auto* dialog = new QPrintPreviewDialog(printer.get(), this);
+    dialog->setObjectName(QStringLiteral("podglad"));
+    dialog->setWindowTitle(chosen.title);
+    connect(dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&chosen, printer](QPrinter* to) { paintDocument(*to, chosen); });
+    open_ = dialog;
+    showModal(dialog);
 }
 
 void PaperDialog::print(int document) {
-    const PaperDocument& chosen = documents_.at(static_cast<std::size_t>(document));
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, chosen);
-    printer.setFromTo(1, chosen.pages);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("drukuj"));
-    dialog.setMinMax(1, chosen.pages);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (raiseOpen(open_)) {
         return;
     }
-    // The pages chosen in the dialog; all of them where it chose none (0 to 0).
-    const int first = std::max(printer.fromPage(), 1) - 1;
-    const int last = printer.toPage() > 0 ? printer.toPage() - 1 : chosen.pages - 1;
-    if (!paintDocument(printer, chosen, first, last)) {
-        QMessageBox box(QMessageBox::Warning, tr("Drukuj"),
-                        tr("Drukarka „%1” nie przyjęła wydruku.").arg(printer.printerName()),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("niewydrukowano"));
-        box.exec();
-    }
+    const PaperDocument& chosen = documents_.at(static_cast<std::size_t>(document));
+    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    preparePrinter(*printer, chosen);
+    printer->setFromTo(1, chosen.pages);
+    auto* dialog = new QPrintDialog(printer.get(), this);
+    dialog->setObjectName(QStringLiteral("drukuj"));
+    dialog->setMinMax(1, chosen.pages);
+    connect(dialog, &QDialog::accepted, this, [this, &chosen, printer] {
+        // The pages chosen in the dialog; all of them where it chose none (0 to 0).
+        const int first = std::max(printer->fromPage(), 1) - 1;
+        const int last = printer->toPage() > 0 ? printer->toPage() - 1 : chosen.pages - 1;
+        if (!paintDocument(*printer, chosen, first, last)) {
+            auto* box = new QMessageBox(
+                QMessageBox::Warning, tr("Drukuj"),
+                tr("Drukarka „%1” nie przyjęła wydruku.").arg(printer->printerName()),
+                QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("niewydrukowano"));
+            showModal(box);
+        }
+    });
+    open_ = dialog;
+    showModal(dialog);
 }
 
 #endif

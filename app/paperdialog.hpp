@@ -6,6 +6,7 @@
 #include "lab/paperdocument.hpp"
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class Exporter;
@@ -28,5 +29,6 @@ public:
 
 private:
     std::vector<lunawa::PaperDocument> documents_;
+    QPointer<QDialog> open_; // the preview or the printer's dialog, while open
     Exporter& exporter_;
 };

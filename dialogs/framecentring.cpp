@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -25,6 +26,17 @@ public:
             window_.frameGeometry().size() != centred_) {
             centre();
         }
+#ifdef Q_OS_WASM
+        // The page draws the frame as the window is shown and tells of it with no move: its size
+        // is looked at once the showing is done, before anything else moves the window.
+        if (watched == &window_ && type == QEvent::Show) {
+            QTimer::singleShot(0, this, [this] {
+                if (window_.frameGeometry().size() != centred_) {
+                    centre();
+                }
+            });
+        }
+#endif
         return QObject::eventFilter(watched, event);
     }
 

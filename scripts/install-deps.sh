@@ -54,6 +54,9 @@ packages=(
     # virtual printer that writes PDF files, and poppler's tools that read a PDF's text and
     # render its pages.
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    # The browser's faces cut down to the characters the program shows (style/), and the test
+    # that no character it shows was cut away (tst_fonts): fontTools' subsetter and its reader.
+    python3-fonttools
     # The test on Debian 13 (make test-debian13): a Debian system made from Debian's archive.
     mmdebstrap
 )

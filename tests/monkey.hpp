@@ -378,6 +378,7 @@ public:
             const QObject scope;
             test::closeNextModal(&shown, &scope);
             w_.trigger(e.kind == Kind::Description ? "Opisprogramu1" : "Oprogramie1");
+            (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
             ++coverage_.dialogs;
             if (shown != title) {
                 return fail(
@@ -520,6 +521,7 @@ private:
                     ->click();
             });
             clear->click();
+            (void)QTest::qWaitFor([&answers] { return answers.settled(); }, 5000);
             if (!asked) {
                 return fail("lab clear", QStringLiteral("\"Wyczyść\" cleared without asking"));
             }
@@ -626,8 +628,8 @@ private:
             const int ask = choice->count() - 1; // "Nieznana…", the last entry
             choice->setCurrentIndex(ask);
             emit choice->activated(ask);
-            if (!answers.allGiven() || kept != QLatin1String("K7QY") ||
-                !(w_.form.labBook().lab().cathode() == before)) {
+            if (!QTest::qWaitFor([&answers] { return answers.settled(); }, 5000) ||
+                kept != QLatin1String("K7QY") || !(w_.form.labBook().lab().cathode() == before)) {
                 return fail("lab code", QStringLiteral("a wrong code: dialog answered %1, kept "
                                                        "\"%2\" selected")
                                             .arg(answers.titles().size())
@@ -686,6 +688,8 @@ private:
         const bool emitted = w_.emission();
         choice->setCurrentIndex(index);
         emit choice->activated(index);
+        // The question, where one is asked, answered and closed.
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
         if (asked_ != question) {
             return fail("cathode", QStringLiteral("%1 asked, with %2 readings")
                                        .arg(QLatin1String(asked_ ? "" : "not"))
@@ -741,13 +745,14 @@ private:
             }
             const QString preview =
                 report ? QStringLiteral("Podglad1") : QStringLiteral("Podglad2");
-            // The preview opens inside the click and is closed by the next answer; the dialog
+            // The preview opens on the click and is closed by the next answer; the dialog
             // closes after it, or at once where no preview opened.
             answers.add([preview](QWidget* modal) {
                 auto* button = modal->findChild<QPushButton*>(preview);
-                QTimer::singleShot(0, modal, [button, modal] {
+                test::ModalAnswers::later(modal, [button, modal] {
                     if (button != nullptr) {
                         button->click();
+                        (void)test::ModalAnswers::closedOver(modal);
                     }
                     modal->close();
                 });
@@ -756,6 +761,8 @@ private:
             lab.findChild<QPushButton*>(report ? QStringLiteral("Raport1")
                                                : QStringLiteral("Kody1"))
                 ->click();
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                  10000);
             titles = answers.titles();
         }
         const QString expected =

@@ -196,7 +196,7 @@ void useCode(Window& w, const QString& code, std::vector<ModalAnswers::Answer> m
         answers.add(std::move(answer));
     }
     choose(w, cathodeChoice(w)->count() - 1); // "Nieznana…", the last entry
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
 }
 
 // The characteristic at the present light as the window copies it: the photocurrent at every
@@ -532,7 +532,7 @@ void TestLab::removeAndClear() {
             box->button(answer)->click();
         });
         clear->click();
-        QVERIFY(answers.allGiven());
+        QTRY_VERIFY(answers.settled());
         QCOMPARE(w.form.labBook().lab().readings().size(), answer == QMessageBox::No ? 1U : 0U);
     }
     QVERIFY(!clear->isEnabled());
@@ -616,7 +616,7 @@ void TestLab::unreadableFileSetAside() {
     });
     QVERIFY(form.findChild<QMessageBox*>(QStringLiteral("odczyt")) == nullptr);
     form.hint()->close();
-    QTRY_VERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QCOMPARE(said, form.labBook().startNotice());
 }
 
@@ -701,7 +701,7 @@ void TestLab::tableOut() {
     ModalAnswers answers(&w.form);
     answers.add(saveAs(path));
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Zapisz1"))->click();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QCOMPARE(answers.titles(), QStringList{translated("Exporter", "Zapisz")});
     const QString text = lines.join(QStringLiteral("\r\n")).replace(QLatin1Char('|'), separator) +
                          QStringLiteral("\r\n");
@@ -744,7 +744,7 @@ void TestLab::saveFailureSaysWhy() {
         box->close();
     });
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Zapisz1"))->click();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QCOMPARE(informative, why.arg(QDir::toNativeSeparators(folder.filePath(named))));
     QCOMPARE(w.form.labBook().lab().readings().size(), std::size_t(1));
     QCOMPARE(fileBytes(folder.filePath(QStringLiteral("plik.txt"))), QByteArray("zostaje\n"));
@@ -788,7 +788,7 @@ void TestLab::panelPictures() {
     ModalAnswers answers(&w.form);
     answers.add(saveAs(path, scale - 1));
     panelCommand(view, "ZapiszObraz1")->trigger();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     const QImage saved(path);
     QCOMPARE(saved.size(), view->size() * scale);
     expected.setDevicePixelRatio(1); // a file has pixels, not logical ones
@@ -803,7 +803,7 @@ void TestLab::panelPictures() {
         qobject_cast<QDialog*>(modal)->reject();
     });
     panelCommand(w.child<PanelView>("rys1"), "ZapiszObraz1")->trigger();
-    QVERIFY(again.allGiven());
+    QTRY_VERIFY(again.settled());
     QCOMPARE(offered, scale - 1);
 
     panelCommand(view, "KopiujObraz1")->trigger();
@@ -875,7 +875,7 @@ void TestLab::panelData() {
     ModalAnswers answers(&w.form);
     answers.add(saveAs(path));
     panelCommand(view, "ZapiszDane1")->trigger();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     const QString separator = QLocale().decimalPoint() == QLatin1String(",") ? ";" : ",";
     const QString csv = QString::fromUtf8(fileBytes(path).mid(3));
     QVERIFY2(csv.contains(marked.join(separator) + QStringLiteral("\r\n")), qPrintable(csv));
@@ -897,7 +897,7 @@ void TestLab::cathodeByName() {
         ModalAnswers answers(&w.form);
         answers.add(answerQuestion("zmianakatody", button));
         choose(w, potassium);
-        QVERIFY(answers.allGiven());
+        QTRY_VERIFY(answers.settled());
     }
     QVERIFY(w.form.labBook().lab().readings().empty());
     QCOMPARE(w.form.labBook().lab().cathode(), (Cathode{Metal::potassium, {}, false}));
@@ -965,7 +965,7 @@ void TestLab::cathodeFromCode() {
         ModalAnswers answers(&w.form);
         answers.add(answerQuestion("pokazpytanie", button));
         reveal->click();
-        QVERIFY(answers.allGiven());
+        QTRY_VERIFY(answers.settled());
         QCOMPARE(w.form.labBook().lab().cathode().hidden(), button == QMessageBox::No);
     }
     QCOMPARE(w.form.labBook().lab().readings().size(), std::size_t{1});
@@ -1042,7 +1042,7 @@ void TestLab::studentNamesHiddenMetal() {
     ModalAnswers answers(&w.form);
     answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QVERIFY2(labLabel(w, "wynikW").contains(workFunctionValue(truthW)),
              qPrintable(labLabel(w, "wynikW")));
 }
@@ -1108,7 +1108,7 @@ void TestLab::hiddenCathodeNotTold() {
     ModalAnswers answers(&w.form);
     answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QVERIFY(!told(everything()).isEmpty());
     drawEnergy(energy, energyPlot(380, metalData(metal).workFunction), QColor::fromRgb(highlight),
                QLocale());
@@ -1142,6 +1142,7 @@ void TestLab::cathodeKeptBetweenSessions() {
             ModalAnswers answers(&w.form);
             answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
             w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
+            QTRY_VERIFY(answers.settled());
         }
         record(w, {380, -20, 10});
         kept = w.form.labBook().lab().cathode();
@@ -1226,7 +1227,7 @@ void TestLab::everyChangeKeptAtOnce() {
                 ModalAnswers answers(&w.form);
                 answers.add(answerQuestion("wyczyscpytanie", QMessageBox::Yes));
                 lab->findChild<QPushButton*>(QStringLiteral("Wyczysc1"))->click();
-                QVERIFY(answers.allGiven());
+                QTRY_VERIFY(answers.settled());
             },
             [&] {
                 record(w, {c.wavelength, c.voltageStep, c.intensityStep});
@@ -1235,7 +1236,7 @@ void TestLab::everyChangeKeptAtOnce() {
                 ModalAnswers answers(&w.form);
                 answers.add(answerQuestion("zmianakatody", QMessageBox::Yes));
                 choose(w, entryOf(w, Metal::potassium));
-                QVERIFY(answers.allGiven());
+                QTRY_VERIFY(answers.settled());
             },
             [&] { useCode(w, QStringLiteral("K7QX")); },
             [&] {
@@ -1245,7 +1246,7 @@ void TestLab::everyChangeKeptAtOnce() {
                 ModalAnswers answers(&w.form);
                 answers.add(answerQuestion("pokazpytanie", QMessageBox::Yes));
                 lab->findChild<QPushButton*>(QStringLiteral("Pokaz1"))->click();
-                QVERIFY(answers.allGiven());
+                QTRY_VERIFY(answers.settled());
             },
         };
         for (int i = 0; i < changes; ++i) {
@@ -1316,6 +1317,9 @@ void TestLab::codeTypedIntoTheWindow() {
         dialog->reject();
     });
     choose(w, cathodeChoice(w)->count() - 1); // "Nieznana…"
+    // Answered and closed, by the code or after the refusal; the later answers are left unused
+    // where the code is taken.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(refused.isEmpty(), taken);
     if (taken) {
         QCOMPARE(w.form.labBook().lab().cathode(), (Cathode{Metal::sodium, "K7QX", false}));
@@ -1608,7 +1612,7 @@ void TestLab::exportDefaults() {
         QVERIFY(action != nullptr);
         action->trigger();
     }
-    QVERIFY(answers.allGiven());
+    QTRY_VERIFY(answers.settled());
     QCOMPARE(proposal.name, file);
     QCOMPARE(proposal.filter, filter);
     // A picture at the screen's own density, 1× here, its size in pixels beside it.
@@ -1663,11 +1667,12 @@ void TestLab::pictureDensityProposed() {
     Proposal proposal;
     ModalAnswers answers(&parent);
     answers.add(acceptAsProposed(&proposal, documents.typed()));
-    QVERIFY(exporter.savePicture(&parent, QStringLiteral("dopasowanie"), screen, [](int scale) {
+    exporter.savePicture(&parent, QStringLiteral("dopasowanie"), screen, [](int scale) {
         QImage picture = scaledPicture(fitSize, scale);
         drawFit(picture, FitPlot{}, QColor::fromRgb(highlight), QLocale::c());
         return picture;
-    }));
+    });
+    QTRY_VERIFY(answers.settled());
     QCOMPARE(proposal.name, QStringLiteral("dopasowanie.png"));
     QCOMPARE(proposal.filter, QStringLiteral("Obraz PNG (*.png)"));
     QCOMPARE(proposal.density, density);

@@ -91,6 +91,7 @@ void saveTable(Window& w, const QString& path) {
                         Qt::Key_Return);
     });
     w.form.labWindow()->findChild<QPushButton*>(QStringLiteral("Zapisz1"))->click();
+    QTRY_VERIFY(answers.settled());
 }
 
 // The cells of the first sheet of a flat OpenDocument spreadsheet: numbers as numbers, text as

@@ -90,6 +90,8 @@ private slots:
     void energyPanelInUserLocale();
     void dialogsOpenAndClose_data();
     void dialogsOpenAndClose();
+    void dialogOpensOnce_data() { dialogsOpenAndClose_data(); }
+    void dialogOpensOnce();
     void koniecEndsEventLoop();
     void closeBoxEndsProgram();
     void accessibleNames();
@@ -324,7 +326,7 @@ void TestMainWindow::f1OpensDescription() {
     QString shown;
     test::closeNextModal(&shown, &w.form);
     QTest::keyClick(target, Qt::Key_F1);
-    QCOMPARE(shown, QCoreApplication::translate("DescriptionDialog", "Opis programu"));
+    QTRY_COMPARE(shown, QCoreApplication::translate("DescriptionDialog", "Opis programu"));
     QVERIFY(w.child<QAction>("Opisprogramu1")->shortcut().isEmpty());
 }
 
@@ -569,9 +571,35 @@ void TestMainWindow::dialogsOpenAndClose() {
     QString shown;
     test::closeNextModal(&shown, &w.form);
     w.trigger(action.toLatin1().constData());
-    QCOMPARE(shown, title);
-    QVERIFY(w.form.findChildren<AboutDialog*>().isEmpty());
-    QVERIFY(w.form.findChildren<DescriptionDialog*>().isEmpty());
+    QTRY_COMPARE(shown, title);
+    QTRY_VERIFY(w.form.findChildren<AboutDialog*>().isEmpty());
+    QTRY_VERIFY(w.form.findChildren<DescriptionDialog*>().isEmpty());
+}
+
+// A dialog stands over every window of the program, and the command again while it is open (by
+// a key, or an assistive technology's action on the window behind) brings up the same one.
+void TestMainWindow::dialogOpensOnce() {
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    Window w;
+    w.trigger(action.toLatin1().constData());
+    w.trigger(action.toLatin1().constData());
+    const auto titled = [&w, &title] {
+        QList<QDialog*> found;
+        for (QDialog* dialog : w.form.findChildren<QDialog*>()) {
+            if (dialog->windowTitle() == title) {
+                found << dialog;
+            }
+        }
+        return found;
+    };
+    const QList<QDialog*> open = titled();
+    QCOMPARE(open.size(), 1);
+    QVERIFY(open.front()->isVisible());
+    QCOMPARE(open.front()->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), open.front());
+    open.front()->close();
+    QTRY_VERIFY(titled().isEmpty()); // gone once closed
 }
 
 void TestMainWindow::koniecEndsEventLoop() {

@@ -74,15 +74,16 @@ QPushButton* labButton(const Window& w, const char* name) {
     return lab(w)->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-// Clicks `buttons` of the open dialog in turn once its own event loop runs, each dialog a click
-// opens being answered by the next answers, then closes it: a click that opens nothing leaves
-// an answer unused rather than a dialog open.
+// Clicks `buttons` of the open dialog in turn, each dialog a click opens being answered by the
+// next answers before the next click, then closes it: a click that opens nothing leaves an
+// answer unused rather than a dialog open.
 ModalAnswers::Answer clickThenClose(const QStringList& buttons) {
     return [buttons](QWidget* modal) {
-        QTimer::singleShot(0, modal, [buttons, modal] {
+        ModalAnswers::later(modal, [buttons, modal] {
             for (const QString& name : buttons) {
                 if (auto* button = modal->findChild<QPushButton*>(name)) {
                     button->click();
+                    QVERIFY2(ModalAnswers::closedOver(modal), qPrintable(name));
                 }
             }
             modal->close();
@@ -371,7 +372,7 @@ void TestPaper::saveReport(Window& w, const QString& path) {
         QVERIFY(QTest::qWaitForWindowActive(lab(w)));
         QTest::keySequence(lab(w), QKeySequence::Print); // Ctrl+P, as "Raport…" says
     }
-    QTRY_VERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
+    QTRY_VERIFY2(answers.settled(), qPrintable(answers.titles().join(u',')));
 }
 
 void TestPaper::reportReadsBack_data() {
@@ -516,7 +517,7 @@ void TestPaper::classCodesReadBack() {
     answers.add(saveAs(slips));
     answers.add(saveAs(key));
     labButton(w, "Kody1")->click();
-    QVERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
+    QTRY_VERIFY2(answers.settled(), qPrintable(answers.titles().join(u',')));
 
     const QRegularExpression codeShape(QStringLiteral("\\b[A-Z0-9]{4}\\b"));
     const QString keyText = pdfText(key);
@@ -590,7 +591,7 @@ void TestPaper::reportPrintsThroughSpooler() {
         QTimer::singleShot(0, dialog, &QDialog::accept);
     });
     labButton(w, "Raport1")->click();
-    QVERIFY2(answers.allGiven(), qPrintable(answers.titles().join(u',')));
+    QTRY_VERIFY2(answers.settled(), qPrintable(answers.titles().join(u',')));
     QVERIFY2(cups.waitForJobs(60000),
              qPrintable(QStringLiteral("the job stayed in the queue\n") + cups.log()));
 

@@ -245,8 +245,10 @@ void TestRobustness::linkWithoutBrowser() {
     w.slider(Window::intensity)->setValue(4);
     QStringList windows;
     bool stillOpen = false;
+    bool looked = false;
     const QObject scope; // the closer goes with it should the dialog not open
     QTimer::singleShot(0, &scope, [&] {
+        looked = true;
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr) {
             return;
@@ -262,6 +264,7 @@ void TestRobustness::linkWithoutBrowser() {
         dialog->close();
     });
     w.trigger("Opisprogramu1");
+    QTRY_VERIFY(looked); // the dialog does not hold up its command
 
     QCOMPARE(handler ? handler->opened.size() : 0, qsizetype{handlerInstalled ? 1 : 0});
     QVERIFY(stillOpen);

@@ -1,7 +1,8 @@
 // The program in Ukrainian and English: the .ts files complete and up to date with the sources,
 // every caption of the window, the lab's window "Pomiary", the dialogs and the plots within its
 // room in each language (the layout is fixed, so a caption that is too long is cut off or runs
-// into a control), and nothing left in Polish where a translation is shown.
+// into a control), nothing left in Polish where a translation is shown, and every character
+// shown kept in the faces the browser's build carries cut down.
 
 #include "app/labwindow.hpp"
 #include "dialogs/aboutdialog.hpp"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -301,6 +303,57 @@ Texts visibleTexts() {
     return texts;
 }
 
+// The faces the browser's build carries and the same faces cut down to the characters the
+// program shows (style/CMakeLists.txt), in pairs; empty where the build makes no cuts.
+struct FaceCut {
+    QString original;
+    QString cut;
+};
+
+QList<FaceCut> faceCuts() {
+    QList<FaceCut> pairs;
+#ifdef LUNAWA_FONT_CUTS
+    const QStringList originals = QStringLiteral(LUNAWA_FONT_FILES).split(u'|');
+    const QStringList cuts = QStringLiteral(LUNAWA_FONT_CUTS).split(u'|');
+    for (qsizetype i = 0; i < originals.size() && i < cuts.size(); ++i) {
+        pairs.append({originals[i], cuts[i]});
+    }
+#endif
+    return pairs;
+}
+
+// Every character the program shows in the current language, with one text it appears in: the
+// texts of its windows and dialogs, all of its .ts entries in that language (the messages that
+// come up only now and then among them), and the locale's numbers; `error` set if a .ts file
+// cannot be read.
+QMap<char32_t, QString> shownCharacters(const QString& language, QString* error) {
+    QStringList texts = visibleTexts().values();
+    const QDir folder(QStringLiteral(LUNAWA_TS_FOLDER));
+    for (const QString& ts : folder.entryList({QStringLiteral("*.ts")})) {
+        for (const Entry& e : readTs(folder.filePath(ts), error)) {
+            texts.append(ts.contains(language) ? e.translation : e.source);
+        }
+    }
+    const QLocale locale;
+    texts += {locale.toString(-1234567.891, 'f', 3), locale.toString(-1.6e-19, 'e', 2),
+              locale.toString(3.5, 'g', 2) + locale.percent()};
+    QMap<char32_t, QString> shown;
+    for (const QString& text : texts) {
+        for (const char32_t c : text.toUcs4()) {
+            if (QChar::isPrint(c) && !shown.contains(c)) {
+                shown.insert(c, text.left(60));
+            }
+        }
+    }
+    return shown;
+}
+
+QString describe(char32_t c, const QString& text) {
+    return QStringLiteral("U+%1 '%2' of \"%3\"")
+        .arg(uint(c), 4, 16, QLatin1Char('0'))
+        .arg(QString::fromUcs4(&c, 1), text);
+}
+
 // Letters of Polish that neither Ukrainian nor English has.
 constexpr QStringView polishLetters = u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 
@@ -346,6 +399,9 @@ private slots:
     void plotCaptionsFit();
     void noPolishLeft_data();
     void noPolishLeft();
+    void cutFacesKeepShownCharacters_data();
+    void cutFacesKeepShownCharacters();
+    void cutFacesDrawAsBefore();
 };
 
 void TestTranslations::cleanup() {
@@ -652,6 +708,98 @@ void TestTranslations::noPolishLeft() {
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Each face cut down for the browser keeps every character shown that the whole face has, so the
+// same face draws it as on the desktop, and each character shown is in one of the cuts.
+void TestTranslations::cutFacesKeepShownCharacters_data() {
+    addLanguages(true);
+}
+
+void TestTranslations::cutFacesKeepShownCharacters() {
+    QFETCH(QString, language);
+    const QList<FaceCut> cuts = faceCuts();
+    if (cuts.isEmpty()) {
+        QSKIP("this build cuts no faces: only the Linux and the browser builds do");
+    }
+    useLanguageAndLocale(language);
+    QStringList faults;
+    QString error;
+    const QMap<char32_t, QString> shown = shownCharacters(language, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(shown.size() > 100);
+    QList<std::pair<QRawFont, QRawFont>> faces;
+    for (const FaceCut& pair : cuts) {
+        faces.append({QRawFont(pair.original, 11), QRawFont(pair.cut, 11)});
+        QVERIFY2(faces.last().first.isValid() && faces.last().second.isValid(),
+                 qPrintable(pair.original + QStringLiteral(" or its cut cannot be read")));
+    }
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        bool somewhere = false;
+        for (qsizetype i = 0; i < faces.size(); ++i) {
+            const bool kept = faces[i].second.supportsCharacter(it.key());
+            somewhere = somewhere || kept;
+            if (!kept && faces[i].first.supportsCharacter(it.key())) {
+                faults.append(describe(it.key(), it.value()) + QStringLiteral(" cut out of ") +
+                              QFileInfo(cuts[i].original).fileName());
+            }
+        }
+        if (!somewhere) {
+            faults.append(describe(it.key(), it.value()) + QStringLiteral(" in no face"));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// A cut face draws each character shown exactly as the whole face, at the program's sizes: the
+// same advance and the same pixels, with the vertical hinting the program asks for, the default
+// hinting of the dialogs' text, and full hinting, which runs the face's own instructions; from
+// the embedded bitmaps where the face has them. Its family and style stay, by which the program
+// asks for it.
+void TestTranslations::cutFacesDrawAsBefore() {
+    const QList<FaceCut> cuts = faceCuts();
+    if (cuts.isEmpty()) {
+        QSKIP("this build cuts no faces: only the Linux and the browser builds do");
+    }
+    QMap<char32_t, QString> shown;
+    QString error;
+    for (const QString& language : knownLanguages()) {
+        useLanguageAndLocale(language);
+        shown.insert(shownCharacters(language, &error));
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (const FaceCut& pair : cuts) {
+        const QString name = QFileInfo(pair.original).fileName();
+        for (const int size : {11, 12, 13, 15, 16}) {
+            for (const auto hinting : {QFont::PreferVerticalHinting, QFont::PreferDefaultHinting,
+                                       QFont::PreferFullHinting}) {
+                const QRawFont whole(pair.original, size, hinting);
+                const QRawFont cut(pair.cut, size, hinting);
+                QCOMPARE(cut.familyName(), whole.familyName());
+                QCOMPARE(cut.styleName(), whole.styleName());
+                for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+                    const QString text = QString::fromUcs4(&it.key(), 1);
+                    const QList<quint32> w = whole.glyphIndexesForString(text);
+                    const QList<quint32> c = cut.glyphIndexesForString(text);
+                    if (w.size() != 1 || w[0] == 0 || c.size() != 1) {
+                        continue;
+                    }
+                    const bool same =
+                        whole.advancesForGlyphIndexes(w) == cut.advancesForGlyphIndexes(c) &&
+                        whole.alphaMapForGlyph(w[0], QRawFont::PixelAntialiasing) ==
+                            cut.alphaMapForGlyph(c[0], QRawFont::PixelAntialiasing);
+                    if (!same) {
+                        faults.append(QStringLiteral("%1 at %2 px: %3")
+                                          .arg(name)
+                                          .arg(size)
+                                          .arg(describe(it.key(), it.value())));
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(u'\n')));
 }
 
 LUNAWA_TEST_MAIN(TestTranslations)

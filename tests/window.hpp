@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -185,7 +186,8 @@ public:
         poll_.setInterval(10);
         connect(&poll_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == last_ || answers_.empty()) {
+            if (modal == nullptr || modal == last_ || answers_.empty() ||
+                modal->property(heldProperty).toBool()) {
                 return;
             }
             last_ = modal;
@@ -200,8 +202,31 @@ public:
     // The titles of the windows answered, in order.
     [[nodiscard]] const QStringList& titles() const { return titles_; }
     [[nodiscard]] bool allGiven() const { return answers_.empty(); }
+    // Every answer given and no modal window left open: what the last answer led to is done.
+    // The dialogs do not hold up their caller, so a test waits for this (QTRY_VERIFY).
+    [[nodiscard]] bool settled() const {
+        return answers_.empty() && QApplication::activeModalWidget() == nullptr;
+    }
+
+    // Runs `work` on `modal` once the poll has returned, `modal` held from further answers
+    // meanwhile: the dialogs that `work` opens (and waits for with closedOver()) are answered by
+    // the next answers, and `modal` is not answered again when it comes back on top.
+    static void later(QWidget* modal, std::function<void()> work) {
+        modal->setProperty(heldProperty, true);
+        QTimer::singleShot(0, modal, [modal, work = std::move(work)] {
+            work();
+            modal->setProperty(heldProperty, false);
+        });
+    }
+    // Waits until `modal` is the modal window on top again: what a click on it opened has been
+    // answered and closed. False when it has not within `timeout` ms.
+    [[nodiscard]] static bool closedOver(QWidget* modal, int timeout = 10000) {
+        return QTest::qWaitFor([modal] { return QApplication::activeModalWidget() == modal; },
+                               timeout);
+    }
 
 private:
+    static constexpr const char* heldProperty = "lunawaTestHeld";
     QTimer poll_;
     std::vector<Answer> answers_;
     QPointer<QWidget> last_;
