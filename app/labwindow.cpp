@@ -6,6 +6,7 @@
 #include "app/panelview.hpp"
 #include "app/paperdialog.hpp"
 #include "app/speaker.hpp"
+#include "app/spokenchoice.hpp"
 #include "dialogs/labhelpdialog.hpp"
 #include "lab/cathodetexts.hpp"
 #include "lab/codesheets.hpp"
@@ -63,6 +64,13 @@ constexpr int rowPadding = 6;
 // cathode of a teacher's code, and the entry that asks for a code.
 constexpr int codeEntry = -1;
 constexpr int askForCodeEntry = -2;
+
+// A cathode as it is heard: its metal and work function in words, or unknown while hidden.
+QString spokenCathodeOf(const Cathode& cathode, const QLocale& locale) {
+    return spokenCathode(
+        metalName(cathode.metal),
+        cathode.hidden() ? std::nullopt : std::optional<double>(cathode.workFunction()), locale);
+}
 
 // The class codes a sheet holds at most, a few classes' worth; the command line makes more.
 constexpr int maxPaperCodes = 200;
@@ -132,12 +140,15 @@ void LabWindow::buildCommands(QAction* record) {
 }
 
 void LabWindow::buildCathodeChoice() {
-    cathode_ = new QComboBox(this);
+    cathode_ = new SpokenChoice(this);
     cathode_->setObjectName(QStringLiteral("katoda1"));
     cathode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cathodeCaption_ = new QLabel(tr("K&atoda:"), this);
+    cathodeCaption_ = new QLabel(this);
     cathodeCaption_->setObjectName(QStringLiteral("opis_katoda1"));
+    // The buddy before the text: a caption with a buddy is named without its '&', and the name
+    // that a screen reader keeps is the one sent with the text.
     cathodeCaption_->setBuddy(cathode_);
+    cathodeCaption_->setText(tr("K&atoda:"));
     connect(cathode_, &QComboBox::activated, this, &LabWindow::chooseCathode);
     reveal_ = makeButton(this, "Pokaz1", tr("&Pokaż katodę"));
     reveal_->setToolTip(tr("Pokazuje metal nieznanej katody i jego pracę wyjścia"));
@@ -345,11 +356,17 @@ void LabWindow::showCathode() {
     const Cathode& cathode = book_.lab().cathode();
     const QSignalBlocker quiet(cathode_);
     cathode_->clear();
+    const QLocale locale;
     for (const MetalData& data : metals()) {
         cathode_->addItem(metalChoiceText(data.metal), static_cast<int>(data.metal));
+        cathode_->setItemData(cathode_->count() - 1,
+                              spokenCathode(metalName(data.metal), data.workFunction, locale),
+                              Qt::AccessibleTextRole);
     }
     if (!cathode.code.empty()) {
         cathode_->addItem(cathodeText(cathode), codeEntry);
+        cathode_->setItemData(cathode_->count() - 1, spokenCathodeOf(cathode, locale),
+                              Qt::AccessibleTextRole);
         cathode_->setCurrentIndex(cathode_->count() - 1);
     } else {
         cathode_->setCurrentIndex(cathode_->findData(static_cast<int>(cathode.metal)));
@@ -357,10 +374,7 @@ void LabWindow::showCathode() {
     cathode_->addItem(unknownChoiceText(), askForCodeEntry);
     reveal_->setEnabled(cathode.hidden());
     // The choice read by its caption; the cathode it holds, in words, as its description.
-    cathode_->setAccessibleDescription(spokenCathode(
-        metalName(cathode.metal),
-        cathode.hidden() ? std::nullopt : std::optional<double>(cathode.workFunction()),
-        QLocale()));
+    cathode_->setAccessibleDescription(spokenCathodeOf(cathode, locale));
 }
 
 void LabWindow::chooseCathode(int index) {

@@ -266,8 +266,9 @@ void MainWindow::buildControls() {
     frequencyValue_->setAccessibleDescription(tr("Częstotliwość"));
     voltageValue_->setAccessibleDescription(tr("Napięcie"));
 
-    // What a slider's step is heard as, said at every step wherever the focus is; the step's
-    // text is the slider's description too, for the screen reader that reads it on focus.
+    // What a slider's step is heard as, said at every step wherever the focus is, but where the
+    // screen reader hears it with the value; the step's text is the slider's own too, for the
+    // screen reader that reads it on focus.
     speaker_ = new Speaker(client);
     speakSettings();
 
@@ -340,9 +341,12 @@ void MainWindow::settingChanged(Setting setting) {
         {experiment_.wavelength(), experiment_.voltageStep(), experiment_.intensityStep()});
     followTimers();
     speakSettings();
-    speaker_->say(setting == Setting::intensity ? intensitySlider_->spokenText()
-                  : setting == Setting::voltage ? voltageSlider_->spokenText()
-                                                : wavelengthSlider_->spokenText());
+    const QuantitySlider* moved = setting == Setting::intensity ? intensitySlider_
+                                  : setting == Setting::voltage ? voltageSlider_
+                                                                : wavelengthSlider_;
+    if (!moved->stepHeardWithValue()) {
+        speaker_->say(moved->spokenText());
+    }
     // Every setting shows in the scene (the lamp's colour and opacity, the polarity and the
     // tap) and in the characteristic; the energy plot shows only the light's frequency.
     drawScene();

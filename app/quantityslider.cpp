@@ -1,5 +1,6 @@
 #include "app/quantityslider.hpp"
 
+#include "app/accessiblefactory.hpp"
 #include "language/numbers.hpp"
 
 #include <QAccessible>
@@ -12,9 +13,17 @@
 namespace {
 
 // The slider as assistive technology sees it: its value is the quantity, from the quantity at
-// the left end to that at the right end in steps of one position, and its description is the
-// step as it is heard.
-class AccessibleQuantitySlider : public QAccessibleWidget, public QAccessibleValueInterface {
+// the left end to that at the right end in steps of one position. How the step is heard goes
+// with the value where Qt can say so (6.8 on, as the value's text in the "valuetext" attribute,
+// which a screen reader reads in place of the bare number at each step and on focus); before
+// that it is the description. Never both, or the step would be heard twice.
+class AccessibleQuantitySlider : public QAccessibleWidget,
+                                 public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                                 public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit AccessibleQuantitySlider(QuantitySlider* slider)
         : QAccessibleWidget(slider, QAccessible::Slider) {}
@@ -23,6 +32,11 @@ public:
         if (type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface) {
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        }
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -31,10 +45,28 @@ public:
             return slider()->quantityText();
         }
         if (t == QAccessible::Description) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            return {};
+#else
             return slider()->spokenText();
+#endif
         }
         return QAccessibleWidget::text(t);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    [[nodiscard]] QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    [[nodiscard]] QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) {
+            return {};
+        }
+        return QVariant::fromValue(QHash<QString, QString>{
+            { QStringLiteral("valuetext"),
+              slider()->spokenText() }});
+    }
+#endif
 
     [[nodiscard]] QVariant currentValue() const override {
         return slider()->quantity(slider()->value());
@@ -55,23 +87,16 @@ public:
     }
 
 private:
-    [[nodiscard]] QuantitySlider* slider() const { return static_cast<QuantitySlider*>(widget()); }
+    [[nodiscard]] QuantitySlider* slider() const {
+        return static_cast<QuantitySlider*>(widget());
+    }
 };
-
-QAccessibleInterface* accessibleQuantitySlider(const QString& /*className*/, QObject* object) {
-    auto* slider = qobject_cast<QuantitySlider*>(object);
-    return slider != nullptr ? new AccessibleQuantitySlider(slider) : nullptr;
-}
 
 } // namespace
 
 QuantitySlider::QuantitySlider(const Quantity& quantity, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), quantity_(quantity) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleQuantitySlider);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useAccessibleInterface<QuantitySlider, AccessibleQuantitySlider>();
 }
 
 void QuantitySlider::setSpokenText(const QString& text) {
@@ -79,8 +104,10 @@ void QuantitySlider::setSpokenText(const QString& text) {
         return;
     }
     spoken_ = text;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+#endif
 }
 
 void QuantitySlider::keyPressEvent(QKeyEvent* event) {
@@ -97,6 +124,14 @@ void QuantitySlider::keyPressEvent(QKeyEvent* event) {
 
 QString QuantitySlider::spokenText() const {
     return spoken_.isEmpty() ? quantityText() : spoken_;
+}
+
+bool QuantitySlider::stepHeardWithValue() const {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return hasFocus();
+#else
+    return false;
+#endif
 }
 
 QString QuantitySlider::quantityText() const {

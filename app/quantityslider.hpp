@@ -2,8 +2,9 @@
 
 // A slider that knows the quantity it sets. A screen reader gets that quantity, not the slider's
 // raw step, as its value, and as its value text the quantity with its unit in the user's locale
-// ("-0,55 V"); its description is what the step is heard as ("minus 0,55 wolta, prąd 0,03"),
-// given by the window that knows what the step did.
+// ("-0,55 V"); what the step is heard as ("minus 0,55 wolta, prąd 0,03"), given by the window
+// that knows what the step did, is the value's spoken text on Qt 6.8 and later, its description
+// before.
 
 #include <QSlider>
 
@@ -31,6 +32,9 @@ public:
     // What a screen reader hears for the present step; the quantity's text until one is given.
     void setSpokenText(const QString& text);
     [[nodiscard]] QString spokenText() const;
+    // Whether a screen reader hears the present step by itself, with the slider's new value: on
+    // Qt 6.8 and later while the slider has the focus. Otherwise the step is to be said.
+    [[nodiscard]] bool stepHeardWithValue() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "app/speaker.hpp"
 
+#include "app/accessiblefactory.hpp"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -18,19 +20,10 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleSpeaker(const QString& /*className*/, QObject* object) {
-    auto* speaker = qobject_cast<Speaker*>(object);
-    return speaker != nullptr ? new AccessibleSpeaker(speaker) : nullptr;
-}
-
 } // namespace
 
 Speaker::Speaker(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleSpeaker);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useAccessibleInterface<Speaker, AccessibleSpeaker>();
     setObjectName(QStringLiteral("speaker"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

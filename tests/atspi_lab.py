@@ -96,7 +96,13 @@ def main():
                           for relation in node.get_relation_set()
                           if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
                           for i in range(relation.get_n_targets())]
-                found["choices"].append({"name": node.get_name(), "labelled_by": labels})
+                # The items of the list that opens, as they are heard.
+                items = [view.get_child_at_index(j).get_name()
+                         for view in (node.get_child_at_index(i)
+                                      for i in range(node.get_child_count()))
+                         for j in range(view.get_child_count())]
+                found["choices"].append({"name": node.get_name(), "labelled_by": labels,
+                                         "items": items})
             elif role == "table":
                 found["tables"].append(table_of(node))
             elif role == "label" and node.get_name():

@@ -210,6 +210,10 @@ def main():
             try:
                 entry = {"role": node.get_role_name(), "name": node.get_name(),
                          "description": node.get_description()}
+                # A value's own spoken text, where the program gives one.
+                valuetext = (node.get_attributes() or {}).get("valuetext")
+                if valuetext is not None:
+                    entry["valuetext"] = valuetext
                 value = node.get_value_iface()
                 if value is not None:
                     entry["value"] = value.get_current_value()

@@ -125,6 +125,7 @@ class OrcaSession:
         self._start_dbus()
         self._start_bus()
         self._spawn(["openbox", "--sm-disable"], "openbox")
+        self._start_speech()
         self._start_orca()
 
     def _path(self, *parts):
@@ -208,6 +209,21 @@ class OrcaSession:
         self._run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                    "string:IsEnabled", "variant:boolean:true"])
+
+    def _start_speech(self):
+        """speech-dispatcher, started and listening before Orca is. Orca's own start of it gives
+        up at once when the server is still loading its modules, as on a busy machine, and Orca
+        then goes on without speech."""
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        # It forks into the background and ends with the session (stop(), by its pid file), not
+        # when no client is connected, as it would before Orca connects.
+        started = self._run(["speech-dispatcher", "--spawn", "--timeout", "0"], seconds=30)
+        end = time.monotonic() + 30
+        while not os.path.exists(socket):
+            if time.monotonic() > end:
+                raise SessionError(f"speech-dispatcher made no socket {socket} within 30 s "
+                                   f"(status {started.returncode}: {started.stderr.strip()})")
+            time.sleep(0.1)
 
     def _start_orca(self):
         self.orca_output = open(os.path.join(self.folder, "orca.out"), "w")

@@ -13,7 +13,8 @@ voltage as the first voltage step at which the current is said to be zero (coars
 confirmed in speech while the keys stay on the voltage slider. From two readings on the fit's h
 and W are heard; after the third they must lie within 5 % of Planck's constant and 0.1 eV of the
 cathode's work function. Everything the program says in words carries no symbol and no unit
-abbreviation.
+abbreviation. For each key nothing is said twice in a row, nothing heard holds an '&' or bytes
+that are not text, and a slider's number, where Orca reads it bare, is the voltage itself.
 
 Usage: orca_student.py LANGUAGE PROGRAM   (LANGUAGE pl or en)
 Exits 1 with the reason and everything Orca said when a check fails, 2 when Orca cannot start.
@@ -38,6 +39,7 @@ WORDS = {
         "cleared": "Tabela wyczyszczona", "yes_key": "alt+t", "remove_button": "Usuń pomiar",
         "clear_button": "Wyczyść", "notification": "powiadomienie", "slider": "suwak",
         "table": "Tabela pomiarów",
+        "electronvolts": "elektronowolta", "choice": "wejście z opcjami",
     },
     "en": {
         "locale": "en_US.UTF-8", "point": ".", "volts": "volts", "nm": "nanometres",
@@ -50,6 +52,7 @@ WORDS = {
         "cleared": "Table cleared", "yes_key": "alt+y", "remove_button": "Delete measurement",
         "clear_button": "Clear", "notification": "notification", "slider": "slider",
         "table": "Table of measurements",
+        "electronvolts": "electronvolts", "choice": "combo box",
     },
 }
 
@@ -64,6 +67,8 @@ STEP = 0.05  # V, one position of the voltage slider
 SYMBOLS = re.compile(r"[\^·±\[\]()=%]|(?<!\w)-|\b(nm|V|eV|J|Hz|mA)\b")
 # Orca's own reading of a slider's number as it changes, "-0.65": Orca's, not the program's.
 BARE_NUMBER = re.compile(r"^-?\d+([.,]\d+)?$")
+# What no speech should hold: control characters, and bytes that were not text (read as U+FFFD).
+NOT_TEXT = re.compile("[\x00-\x08\x0b-\x1f\x7f\ufffd]")
 
 
 class Failure(Exception):
@@ -112,7 +117,13 @@ class Student:
         for word in self.w["stopping"]:
             check(not any(word in line for line in heard),
                   "the stopping voltage was spoken at the voltage slider", heard)
-        return self.voltage_heard(heard)
+        u, zero = self.voltage_heard(heard)
+        # Where the slider's number is heard bare as well, it is that voltage, not a rounding.
+        for line in heard:
+            if BARE_NUMBER.match(line.rstrip(". ")):
+                check(abs(float(line.rstrip(". ").replace(",", ".")) - u) < 1e-9,
+                      f"the slider's value was heard as {line!r} at {u:.2f} V", heard)
+        return u, zero
 
     def find_stopping_voltage(self):
         """Down by 0.5 V until the current is zero, up by 0.05 V until it flows, one step down:
@@ -245,13 +256,24 @@ def exercise(student, words, program):
     # notification), whatever speaks of the quantities and results, and a slider's step as read
     # when the slider takes the focus, the line after Orca's "<name> slider <number>". Orca's own reading of the visible texts (the hint, the
     # table's cells, the buttons' tooltips) is not the program's to word.
+    # Each key's speech: no sentence said twice in a row, nothing that is not text, and no '&'
+    # of a caption's key letter.
+    for keys, heard in student.transcript:
+        for before, line in zip(heard, heard[1:]):
+            check(line.rstrip(". ") != before.rstrip(". "), f"said twice in a row after {keys}",
+                  heard)
+        for line in heard:
+            check(not NOT_TEXT.search(line), f"garbage heard after {keys}", repr(line))
+            check("&" not in line, f"an '&' was read out after {keys}", line)
+
     checked = 0
     for keys, heard in student.transcript[1:]:
         for before, line in zip([""] + heard, heard):
             ours = line.startswith(words["notification"] + " ") or any(
                 word in line for word in (words["volts"], words["nm"], words["percent"],
                                           words["h"], words["W"], words["reading"] + " ",
-                                          words["cathode"] + " "))
+                                          words["cathode"] + " ", words["electronvolts"],
+                                          words["choice"]))
             # Orca's own words for a slider that takes the focus, "<name> slider <value>": newer
             # Orca adds the position as a percentage of the slider's range.
             if f" {words['slider']} " in line:

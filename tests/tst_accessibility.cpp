@@ -7,6 +7,7 @@
 #include "lab/datatables.hpp"
 #include "lab/labtexts.hpp"
 #include "language/language.hpp"
+#include "model/cathode.hpp"
 #include "model/lab.hpp"
 #include "model/readings.hpp"
 #include "panels/descriptions.hpp"
@@ -40,6 +41,23 @@ QJsonObject node(const QJsonObject& step, const QString& role, const QString& na
         }
     }
     return {};
+}
+
+// How a slider's present step is heard: with its value, as the value's text, on Qt 6.8 and later;
+// as its description before. The other one stays empty, or the step would be heard twice.
+QString spokenStep(const QJsonObject& slider) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QLatin1String heardAs("valuetext");
+    const QLatin1String silent("description");
+#else
+    const QLatin1String heardAs("description");
+    const QLatin1String silent("valuetext");
+#endif
+    if (!slider.value(silent).toString().isEmpty()) {
+        return QStringLiteral("heard twice, also as the ") + silent + QStringLiteral(": ") +
+               slider.value(silent).toString();
+    }
+    return slider.value(heardAs).toString();
 }
 
 // What an AT-SPI client printed, or why it failed: empty when it ran to its end with status 0.
@@ -290,7 +308,9 @@ void TestAccessibility::heard() {
     const QJsonObject n = node(this->step(step), role, name);
     QVERIFY2(!n.isEmpty(),
              qPrintable(QStringLiteral("no %1 \"%2\" after \"%3\"").arg(role, name, step)));
-    QCOMPARE(n.value(QLatin1String("description")).toString(), description);
+    QCOMPARE(role == QLatin1String("slider") ? spokenStep(n)
+                                             : n.value(QLatin1String("description")).toString(),
+             description);
     if (!qIsNaN(value)) {
         QVERIFY2(qAbs(n.value(QLatin1String("value")).toDouble() - value) < 1e-9,
                  qPrintable(QString::number(n.value(QLatin1String("value")).toDouble())));
@@ -378,7 +398,9 @@ void TestAccessibility::panelsInTabOrder() {
     QCOMPARE(withFocus, QStringList{focused});
 }
 
-// A move announces the slider's new value and its text, and the label's new text.
+// A move announces the slider's new value and the label's new text. Before Qt 6.8 the step's
+// words are announced as a new description; from 6.8 on they go with the value, and a description
+// change as well would make the step heard twice.
 void TestAccessibility::changesAnnounced() {
     QFETCH(QString, step);
     QFETCH(QString, slider);
@@ -390,12 +412,14 @@ void TestAccessibility::changesAnnounced() {
         heard << o.value(QLatin1String("type")).toString().section(u':', 2) + QLatin1Char(' ') +
                      o.value(QLatin1String("name")).toString();
     }
+    const QString description = QStringLiteral("accessible-description ") + slider;
     for (const QString& expected : {QStringLiteral("accessible-value ") + slider,
-                                    QStringLiteral("accessible-description ") + slider,
                                     QStringLiteral("accessible-name ") + label}) {
         QVERIFY2(heard.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") +
                                                       QStringList(heard.values()).join(u'|')));
     }
+    QVERIFY2(heard.contains(description) == (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)),
+             qPrintable(QStringList(heard.values()).join(u'|')));
 }
 
 // Built against Qt 6.8 or later, once a slider comes to rest the program announces, politely,
@@ -557,7 +581,7 @@ void TestAccessibility::translatedNamesHeard() {
     QVERIFY2(!n.isEmpty(),
              qPrintable(QStringLiteral("no %1 \"%2\" after \"%3\"").arg(role, name, step)));
     if (!quantity.isEmpty()) {
-        QCOMPARE(n.value(QLatin1String("description")).toString(), quantity);
+        QCOMPARE(spokenStep(n), quantity);
     }
 }
 
@@ -675,15 +699,24 @@ void TestAccessibility::labHeard() {
     QCOMPARE(plot->toObject().value(QLatin1String("description")).toString(),
              describeFit(stoppingReadings(lab.readings()), fit, polish));
 
-    // The cathode's choice: heard as its caption, from the label it is labelled by, and the
-    // series' cathode.
+    // The cathode's choice: named by its caption, the label it is labelled by, never by the
+    // symbols its items show; each metal in its list heard in words.
     const QJsonArray choices = heard.value(QLatin1String("choices")).toArray();
     QCOMPARE(choices.size(), 1);
     const QJsonObject choice = choices.first().toObject();
-    QCOMPARE(choice.value(QLatin1String("name")).toString(),
-             QStringLiteral("standardowa, W = 2,14 eV"));
+    QCOMPARE(choice.value(QLatin1String("name")).toString(), QStringLiteral("Katoda:"));
     QCOMPARE(choice.value(QLatin1String("labelled_by")).toArray(),
              QJsonArray{QStringLiteral("Katoda:")});
+    QStringList items;
+    for (const auto& item : choice.value(QLatin1String("items")).toArray()) {
+        items << item.toString();
+    }
+    QCOMPARE(items.size(), static_cast<qsizetype>(metals().size()) + 1); // and "Nieznana…"
+    QCOMPARE(items.first(), QStringLiteral("standardowa, praca wyjścia 2,14 elektronowolta"));
+    QCOMPARE(items.at(1), QStringLiteral("cez, praca wyjścia 1,95 elektronowolta"));
+    for (const QString& item : items) {
+        QVERIFY2(!item.contains(u'=') && !item.contains(QStringLiteral("eV")), qPrintable(item));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAccessibility)

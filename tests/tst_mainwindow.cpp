@@ -622,7 +622,24 @@ void TestMainWindow::accessibleNames() {
     for (const char* name :
          {"rys1", "rys2", "rys3", "suwaknatezenie", "suwaknapiecie", "suwaklambda"}) {
         QVERIFY2(!accessible(name)->text(QAccessible::Name).isEmpty(), name);
+    }
+    for (const char* name : {"rys1", "rys2", "rys3"}) {
         QVERIFY2(!accessible(name)->text(QAccessible::Description).isEmpty(), name);
+    }
+    // A slider's step in words: from Qt 6.8 its value's spoken text and no description, which
+    // a screen reader would read as well; before 6.8 its description.
+    for (const char* name : {"suwaknatezenie", "suwaknapiecie", "suwaklambda"}) {
+        const QString description = accessible(name)->text(QAccessible::Description);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleAttributesInterface* attributes = accessible(name)->attributesInterface();
+        QVERIFY2(attributes != nullptr, name);
+        const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom)
+                                .value<QHash<QString, QString>>();
+        QVERIFY2(!custom.value(QStringLiteral("valuetext")).isEmpty(), name);
+        QVERIFY2(description.isEmpty(), name);
+#else
+        QVERIFY2(!description.isEmpty(), name);
+#endif
     }
     // A value label is read as the value it shows, and says what it is in its description.
     w.step(QStringLiteral("U-11"));
