@@ -43,9 +43,11 @@ void Exporter::askWhere(QWidget* parent, const QString& stem, const QString& fil
         // Qt's own dialog, which has room for the choice: the system's has none.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
-            auto* caption = new QLabel(tr("&Gęstość:"), dialog);
+            // The buddy before the text, so that the caption is named without its '&'.
+            auto* caption = new QLabel(dialog);
             caption->setObjectName(QStringLiteral("opis_gestosc1"));
             caption->setBuddy(choice);
+            caption->setText(tr("&Gęstość:"));
             const int row = grid->rowCount();
             grid->addWidget(caption, row, 0);
             grid->addWidget(choice, row, 1);
