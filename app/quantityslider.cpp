@@ -12,11 +12,21 @@
 
 namespace {
 
+// Whether a step's words go with the value, as its spoken text: the desktop's bridge reads Qt
+// 6.8's "valuetext" attribute. The browser's page has no such attribute and gives a slider's
+// description, as Qt before 6.8 did on the desktop.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WASM)
+constexpr bool stepWithValue = true;
+#else
+constexpr bool stepWithValue = false;
+#endif
+
 // The slider as assistive technology sees it: its value is the quantity, from the quantity at
 // the left end to that at the right end in steps of one position. How the step is heard goes
-// with the value where Qt can say so (6.8 on, as the value's text in the "valuetext" attribute,
-// which a screen reader reads in place of the bare number at each step and on focus); before
-// that it is the description. Never both, or the step would be heard twice.
+// with the value where Qt can say so (on the desktop from 6.8 on, as the value's text in the
+// "valuetext" attribute, which a screen reader reads in place of the bare number at each step
+// and on focus); before that, and in the browser, it is the description. Never both, or the
+// step would be heard twice.
 class AccessibleQuantitySlider : public QAccessibleWidget,
                                  public QAccessibleValueInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -45,11 +55,7 @@ public:
             return slider()->quantityText();
         }
         if (t == QAccessible::Description) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            return {};
-#else
-            return slider()->spokenText();
-#endif
+            return stepWithValue ? QString() : slider()->spokenText();
         }
         return QAccessibleWidget::text(t);
     }
@@ -104,10 +110,10 @@ void QuantitySlider::setSpokenText(const QString& text) {
         return;
     }
     spoken_ = text;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-#endif
+    if (!stepWithValue) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void QuantitySlider::keyPressEvent(QKeyEvent* event) {
@@ -127,11 +133,7 @@ QString QuantitySlider::spokenText() const {
 }
 
 bool QuantitySlider::stepHeardWithValue() const {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return hasFocus();
-#else
-    return false;
-#endif
+    return stepWithValue && hasFocus();
 }
 
 QString QuantitySlider::quantityText() const {
