@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WASM
     lunawa::describePage(language);
     lunawa::mendMouseOnPage(app);
+    lunawa::guardAccessibilityOnPage();
 #endif
     // The lab's readings, kept in the user's data folder (~/.local/share/Lunawa on Linux,
     // %APPDATA%\Lunawa on Windows, the browser's storage for the page: web/page.js).

@@ -13,10 +13,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <utility>
@@ -149,6 +152,31 @@ emscripten::val sliderRanges() {
 
 void mendMouseOnPage(QApplication& app) {
     app.installEventFilter(new MouseMending(&app));
+}
+
+void guardAccessibilityOnPage() {
+    // Qt 6.8 for WebAssembly puts a control's element into its window's part of the page, which
+    // it finds through the window's platform window. A window made but not yet shown (a dialog
+    // whose texts are set before it opens) has none; Qt reads through the missing one and throws
+    // a JavaScript error, which abandons whatever the program was doing (opening that dialog).
+    // What such a control says before its window shows is read again when it shows, so the
+    // event is passed over until then.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        const QAccessibleInterface* control = event->accessibleInterface();
+        if (control != nullptr) {
+            const QWindow* window = control->window();
+            if (window == nullptr && control->parent() != nullptr) {
+                window = control->parent()->window();
+            }
+            if (window != nullptr && window->handle() == nullptr) {
+                return;
+            }
+        }
+        if (QPlatformAccessibility* page =
+                QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+            page->notifyAccessibilityUpdate(event);
+        }
+    });
 }
 
 } // namespace lunawa

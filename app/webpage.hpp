@@ -14,4 +14,7 @@ void describePage(const QString& language);
 // on the page again when the page's size changes (web/page.js).
 void mendMouseOnPage(QApplication& app);
 
+// The controls' accessibility events reach the page only from windows that are on it.
+void guardAccessibilityOnPage();
+
 } // namespace lunawa

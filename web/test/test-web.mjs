@@ -508,6 +508,15 @@ const checks = {
         assert.notDeepEqual(moved.map(n => n.description), found.map(n => n.description),
                             `a key after the switch reaches the program: ${JSON.stringify(moved)}`);
         assert.ok(moved[0].value > 0, `the intensity's value follows: ${moved[0].value}`);
+        // A dialog made while the switch is on opens whole, its controls in the tree: the
+        // description (F1), whose texts are set before its window is on the page.
+        const errors = consoleErrors.length;
+        await press(page, 'F1');
+        await waitForWindow(page, 'Opis programu');
+        await sleep(300);
+        const buttons = (await tree()).filter(n => n.role === 'button').map(n => n.name);
+        assert.ok(buttons.includes('OK'), `the description's OK in the tree: ${buttons}`);
+        assert.deepEqual(consoleErrors.slice(errors), [], 'no error while the dialog opened');
         await page.close();
     },
 
