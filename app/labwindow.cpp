@@ -678,6 +678,13 @@ void LabWindow::showBeside(bool activate) {
         }
         return;
     }
+    if (!testAttribute(Qt::WA_Resized)) {
+        // At its whole height: Qt opens a window whose layout stretches at no more than two
+        // thirds of the screen's height, which on a projector's scale or a laptop's screen is less
+        // than the column needs, and the plot then covers the results. placeBeside() keeps it on
+        // the screen.
+        resize(sizeHint());
+    }
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     setVisible(true); // at its own size everywhere, as the main window (not show())
     setAttribute(Qt::WA_ShowWithoutActivating, false);
