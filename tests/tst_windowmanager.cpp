@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -49,6 +50,13 @@ private:
                                      const QProcess* program = nullptr) const;
     // The screen's size, as the X server has it.
     [[nodiscard]] QSize screenSize() const;
+    // Starts `program` with QT_SCALE_FACTOR `scale` and its readings in `data`, closes the
+    // start-up hint and opens "Pomiary": the main window's and the lab's window ids, empty where
+    // one did not show (a failed check says which).
+    [[nodiscard]] std::pair<QString, QString> startWithLab(QProcess& program, const QString& scale,
+                                                           const QString& data) const;
+    // A window's size inside its frame, as xwininfo gives it.
+    [[nodiscard]] QSize clientOf(const QString& window) const;
     // The window's frame in screen coordinates as the window manager declares it; empty until it
     // has framed the window.
     [[nodiscard]] QRect frameOf(const QString& window) const;
@@ -113,6 +121,49 @@ QRect TestWindowManager::frameOf(const QString& window) const {
                        number("Width"), number("Height"));
     return client.adjusted(-side.captured(1).toInt(), -side.captured(3).toInt(),
                            side.captured(2).toInt(), side.captured(4).toInt());
+}
+
+std::pair<QString, QString> TestWindowManager::startWithLab(QProcess& program, const QString& scale,
+                                                            const QString& data) const {
+    QProcessEnvironment env = program_.processEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUNAWA_PROGRAM),
+                  lunawa::test::languageArguments(lunawa::test::userLanguage()));
+    if (!program.waitForStarted(5000)) {
+        return {};
+    }
+    const QString hintTitle = QCoreApplication::translate("MainWindow", "Informacja");
+    const QString hint = findWindow(hintTitle, 20000, &program);
+    const QString main = findWindow(QStringLiteral("Lunawa"), 5000, &program);
+    if (hint.isEmpty() || main.isEmpty()) {
+        return {};
+    }
+    // Closed by its button's key, then "Pomiary" by its letter.
+    const QString labTitle = QCoreApplication::translate("MainWindow", "Pomiary");
+    QString lab;
+    for (int attempt = 0; attempt < 5 && lab.isEmpty(); ++attempt) {
+        // Whether the window manager activated it shows in what follows: the lab's window.
+        static_cast<void>(run(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                               findWindow(hintTitle, 0, &program).isEmpty() ? main : hint}));
+        press(QStringLiteral("Return"));
+        QThread::msleep(300);
+        press(QStringLiteral("alt+") +
+              lunawa::test::mnemonicLetter(QCoreApplication::translate("MainWindow", "P&omiary")));
+        lab = findWindow(labTitle, 2000, &program);
+    }
+    return {main, lab};
+}
+
+QSize TestWindowManager::clientOf(const QString& window) const {
+    const QString info = QString::fromLatin1(run(QStringLiteral("xwininfo"), {"-id", window}));
+    const auto number = [&info](const char* field) {
+        const QRegularExpression line(QLatin1String(field) + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    return {number("Width"), number("Height")};
 }
 
 bool TestWindowManager::returnToMainWindow() const {
@@ -241,43 +292,26 @@ void TestWindowManager::projectorFits() {
                                                      .arg(screen.height())));
     const double scale = found->second.scale;
     const bool beside = found->second.beside;
+    // Pomiary at 1x first, on the same screen: its whole height, which the projector's scale
+    // makes larger by the scale (where the screen has room).
+    QSize labAtOne;
+    {
+        QTemporaryDir data;
+        QProcess plain;
+        const auto [plainMain, plainLab] = startWithLab(plain, QStringLiteral("1"), data.path());
+        QVERIFY2(!plainLab.isEmpty(), "Pomiary did not open at 1x");
+        labAtOne = clientOf(plainLab);
+        plain.terminate();
+        plain.waitForFinished(5000);
+    }
     QTemporaryDir data;
     QProcess projector;
-    QProcessEnvironment env = program_.processEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    projector.setProcessEnvironment(env);
-    projector.start(QStringLiteral(LUNAWA_PROGRAM),
-                    lunawa::test::languageArguments(lunawa::test::userLanguage()));
-    QVERIFY2(projector.waitForStarted(5000), "the program did not start");
+    const auto [main, lab] = startWithLab(projector, QStringLiteral("2"), data.path());
     const auto stop = qScopeGuard([&projector] {
         projector.terminate();
         projector.waitForFinished(5000);
     });
-    const QString hint =
-        findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 20000, &projector);
-    QVERIFY2(!hint.isEmpty(), "no start-up hint");
-    const QString main = findWindow(QStringLiteral("Lunawa"), 5000, &projector);
-    QVERIFY(!main.isEmpty());
-    // Closed by its button's key, then "Pomiary" by its letter.
-    const QString labTitle = QCoreApplication::translate("MainWindow", "Pomiary");
-    QString lab;
-    for (int attempt = 0; attempt < 5 && lab.isEmpty(); ++attempt) {
-        // Whether the window manager activated it shows in what follows: the lab's window.
-        static_cast<void>(
-            run(QStringLiteral("xdotool"),
-                {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                 findWindow(QCoreApplication::translate("MainWindow", "Informacja"), 0, &projector)
-                         .isEmpty()
-                     ? main
-                     : hint}));
-        press(QStringLiteral("Return"));
-        QThread::msleep(300);
-        press(QStringLiteral("alt+") +
-              lunawa::test::mnemonicLetter(QCoreApplication::translate("MainWindow", "P&omiary")));
-        lab = findWindow(labTitle, 2000, &projector);
-    }
-    QVERIFY2(!lab.isEmpty(), "Pomiary did not open");
+    QVERIFY2(!main.isEmpty() && !lab.isEmpty(), "the main window or Pomiary did not open");
 
     const QRect area(QPoint(0, 0), screen);
     QRect mainFrame;
@@ -313,6 +347,14 @@ void TestWindowManager::projectorFits() {
         beside || labFrame.right() < characteristicLeft,
         qPrintable(text(labFrame) +
                    QStringLiteral(" over the characteristic at x = %1").arg(characteristicLeft)));
+    // Pomiary as tall as at 1x times the scale, or as the screen lets it be, and never squeezed
+    // below what its column needs, where its plot would cover the results.
+    const int labHeight = clientOf(lab).height();
+    QVERIFY2(std::abs(labHeight - qRound(labAtOne.height() * scale)) <= 2 ||
+                 labFrame.bottom() >= screen.height() - 2,
+             qPrintable(QStringLiteral("Pomiary is %1 px high, %2 px at 1x")
+                            .arg(labHeight)
+                            .arg(labAtOne.height())));
 }
 
 QTEST_GUILESS_MAIN(TestWindowManager)
