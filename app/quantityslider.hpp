@@ -3,8 +3,8 @@
 // A slider that knows the quantity it sets. A screen reader gets that quantity, not the slider's
 // raw step, as its value, and as its value text the quantity with its unit in the user's locale
 // ("-0,55 V"); what the step is heard as ("minus 0,55 wolta, prąd 0,03"), given by the window
-// that knows what the step did, is the value's spoken text on Qt 6.8 and later, its description
-// before.
+// that knows what the step did, is the value's spoken text on the desktop from Qt 6.8 on, and its
+// description before that and in the browser.
 
 #include <QSlider>
 
@@ -33,7 +33,7 @@ public:
     void setSpokenText(const QString& text);
     [[nodiscard]] QString spokenText() const;
     // Whether a screen reader hears the present step by itself, with the slider's new value: on
-    // Qt 6.8 and later while the slider has the focus. Otherwise the step is to be said.
+    // the desktop from Qt 6.8 on, while the slider has the focus. Otherwise the step is to be said.
     [[nodiscard]] bool stepHeardWithValue() const;
 
 protected:

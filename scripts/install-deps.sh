@@ -55,7 +55,7 @@ packages=(
     # render its pages.
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     # The browser's faces cut down to the characters the program shows (style/), and the test
-    # that no character it shows was cut away (tst_fonts): fontTools' subsetter and its reader.
+    # that no character it shows was cut away (tst_translations): fontTools' subsetter and its reader.
     python3-fonttools
     # The test on Debian 13 (make test-debian13): a Debian system made from Debian's archive.
     mmdebstrap
